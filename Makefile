@@ -1,0 +1,33 @@
+# The two commands: `make run` and `make test`. `make bench` builds and runs the benchmarks.
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+
+.PHONY: run test bench deps build-release build-test clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) --target veskaro -j $(JOBS)
+
+run: build-release
+	./$(RELEASE_DIR)/veskaro $(ARGS)
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESKARO_TESTS=ON -DVESKARO_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@if [ -x scripts/run-fuzz.sh ]; then bash scripts/run-fuzz.sh; fi
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARO_BENCH=ON
+	cmake --build $(BENCH_DIR) --target veskaro_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/veskaro_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,285 @@
+#pragma once
+// The flow-sheet model: the program-wide state that every subsystem reads and writes directly.
+// The grid of component codes, the component data, the ten per-cell mark layers, the block
+// buffer and the carry store, the undo/redo journal, the language and property tables, the
+// shared registers and the scalars of the view and of the shell.
+//
+// Everything here lives for the whole run. create_model() brings it into being at start-up;
+// the grid, journal and component data are re-created empty by New and by delete-all-data.
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/keys.h"
+
+namespace veskaro {
+
+// ---------------------------------------------------------------------------------------------
+// Extents
+// ---------------------------------------------------------------------------------------------
+
+constexpr int GRID_SIZE = 201;         // cells 0..200 in each direction
+constexpr int GRID_MAX = GRID_SIZE - 1;
+constexpr int FIELD_COUNT = 61;        // fields 0..60 of a component
+constexpr int HISTORY_RING = 4096;     // journal steps 1..4096 in a ring
+constexpr int HISTORY_SLOTS = 4098;    // per-step arrays 0..4097
+constexpr int HISTORY_DATA_SLOTS = 4097;  // history_data_before/after: steps 0..4096
+constexpr int FIELD_LABEL_SLOTS = 33;      // field_labels 0..32
+constexpr int COMPONENT_NAME_SLOTS = 1001; // component_names 0..1000
+constexpr int MEDIUM_SLOTS = 11;           // medium_names [0..10][0..10]
+constexpr int SNAPSHOT_SLOTS = 62;         // data_window_snapshot 0..61
+
+// The one check that a cell lies on the grid. Every cell computed from outside input, a mouse
+// position or a footprint offset goes through it before it indexes the model.
+constexpr bool cell_on_grid(int x, int y) { return x >= 0 && x <= GRID_MAX && y >= 0 && y <= GRID_MAX; }
+
+// ---------------------------------------------------------------------------------------------
+// Component codes and fields
+// ---------------------------------------------------------------------------------------------
+
+using ComponentCode = std::int16_t;
+
+// Fields of a component record (ComponentField).
+enum ComponentField : int {
+  FIELD_ITEM_NUMBER = 0,
+  FIELD_NOMINAL_DIAMETER = 1,
+  FIELD_PRESSURE = 2,
+  FIELD_TEMPERATURE = 3,
+  FIELD_VOLUME_FLOW = 4,
+  FIELD_MASS_FLOW = 5,
+  FIELD_VELOCITY = 6,
+  FIELD_KV = 7,
+  FIELD_PIPE_LENGTH = 8,
+  FIELD_DENSITY = 9,
+  FIELD_HEAT_TRANSFER_COEFFICIENT = 10,
+  FIELD_KINEMATIC_VISCOSITY = 11,
+  FIELD_DYNAMIC_VISCOSITY = 12,
+  FIELD_HEAT_TRANSFER_AREA = 13,
+  FIELD_HEAT_DUTY = 14,
+  FIELD_ZETA = 15,
+  FIELD_PIPE_ROUGHNESS = 16,
+  FIELD_ADIABATIC_EXPONENT = 17,
+  FIELD_SPECIFIC_HEAT = 18,
+  FIELD_STANDARD_DENSITY = 19,
+  FIELD_HEAT_OF_EVAPORATION = 20,
+  FIELD_INLET_PRESSURE = 21,
+  FIELD_OUTLET_PRESSURE = 22,
+  FIELD_MOLAR_HEAT_CAPACITY = 23,
+  FIELD_INLET_VOLUME_FLOW = 24,
+  FIELD_OUTLET_VOLUME_FLOW = 25,
+  FIELD_TRAP_INLET_PRESSURE = 26,
+  FIELD_TRAP_OUTLET_PRESSURE = 27,
+  FIELD_VDW_A = 28,
+  FIELD_VDW_B = 29,
+  FIELD_MEDIUM = 30,
+  FIELD_STATE = 31,
+  FIELD_TEMPERATURE_DIRECTION = 33,
+  FIELD_EVAPORATOR_CONDENSER_MODE = 34,
+  FIELD_SPARE_41 = 41,
+  FIELD_SPARE_42 = 42,
+  FIELD_SPARE_43 = 43,
+  FIELD_SPARE_44 = 44,
+  FIELD_SPARE_45 = 45,
+  FIELD_SPARE_46 = 46,
+  FIELD_SPARE_47 = 47,
+  FIELD_SELECTION_MARK = 50,
+  FIELD_DATA_STATE = 60,
+};
+
+// The field sets that decide the data state and what travels with a moved component.
+constexpr std::array<int, 7> STATIC_FIELDS = {0, 1, 7, 8, 13, 15, 16};
+constexpr std::array<int, 25> DYNAMIC_FIELDS = {2,  3,  4,  5,  6,  9,  10, 11, 12, 14, 17, 18, 19,
+                                                20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+constexpr std::array<int, 42> TRANSFER_FIELDS = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                                 28, 29, 30, 31, 33, 34, 41, 42, 43, 44, 45, 46, 47, 60};
+
+bool is_static_field(int k);
+bool is_dynamic_field(int k);
+bool is_transfer_field(int k);
+
+// The anchor codes of the multi-cell families.
+constexpr std::array<ComponentCode, 8> MULTI_CELL_CODES = {101, 121, 151, 181, 201, 221, 251, 281};
+// True for the anchor code of a multi-cell component.
+bool is_multi_cell_code(int code);
+// Footprint of a code in cells (1 x 1 for every code that is not a multi-cell anchor).
+int footprint_columns(int code);
+int footprint_rows(int code);
+// True when the whole footprint of `code` anchored at (x, y) lies on the grid.
+bool footprint_on_grid(int code, int x, int y);
+
+// ---------------------------------------------------------------------------------------------
+// Grids, mark layers and stores
+// ---------------------------------------------------------------------------------------------
+
+// 201 x 201 component codes, indexed [x][y].
+using CellGrid = std::array<std::array<ComponentCode, GRID_SIZE>, GRID_SIZE>;
+
+// 201 x 201 text marks, indexed [x][y]; "" is no mark.
+using CellMarkLayer = std::array<std::array<std::string, GRID_SIZE>, GRID_SIZE>;
+
+// The 61 text fields of one component.
+using ComponentRecord = std::array<std::string, FIELD_COUNT>;
+
+// 201 x 201 component records. A sheet holds a few hundred components at most, so each cell has
+// a slot whose record is allocated on the first write; an unwritten field reads as "".
+class ComponentStore {
+ public:
+  ComponentStore();
+  // Field k of cell (x, y); "" when never written.
+  const std::string& get(int x, int y, int k) const {
+    assert(cell_on_grid(x, y) && k >= 0 && k < FIELD_COUNT);
+    const ComponentRecord* r = slots_[index(x, y)].get();
+    return r ? (*r)[k] : empty_text();
+  }
+  // Writes field k of cell (x, y). Writing "" into a cell without a record allocates nothing.
+  void set(int x, int y, int k, std::string_view value);
+  // The record of (x, y) for writing; allocated on first use.
+  ComponentRecord& record(int x, int y);
+  // The record of (x, y), or nullptr when the cell was never written.
+  const ComponentRecord* find(int x, int y) const {
+    assert(cell_on_grid(x, y));
+    return slots_[index(x, y)].get();
+  }
+  // Empties fields 0..60 of (x, y).
+  void clear_cell(int x, int y);
+  // Empties every cell (re-creates the store empty).
+  void clear();
+  // Number of cells holding a record (written at least once since the last clear).
+  int allocated_cells() const;
+
+  static const std::string& empty_text();
+
+ private:
+  static int index(int x, int y) { return x * GRID_SIZE + y; }
+  std::vector<std::unique_ptr<ComponentRecord>> slots_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Program-wide scalars
+// ---------------------------------------------------------------------------------------------
+
+extern float cell_size_px;             // pixels per grid cell (zoom), 10..60
+extern float footprint_width_px;       // pixel size of the footprint of the component in hand
+extern float footprint_height_px;
+extern std::int16_t scroll_x;          // sheet-picture point shown at the canvas' top-left
+extern std::int16_t scroll_y;
+extern std::int16_t window_inner_width;   // inner size of the main window (height with menu bar)
+extern std::int16_t window_inner_height;
+extern float pan_offset_x;             // mouse travel of the current pan
+extern float pan_offset_y;
+extern std::int16_t current_code;      // the ComponentCode in hand
+extern std::int16_t current_cell_x;    // the cell under the mouse or of the clicked component
+extern std::int16_t current_cell_y;
+extern std::int32_t event_code;        // the last event any event loop took
+
+extern std::string main_window_title;
+extern std::string sheet_unsaved;       // KEY_SHEET_UNSAVED or ""
+extern std::string selection_exists;    // KEY_SELECTION_EXISTS or ""
+extern std::string sheet_test_state;    // KEY_SHEET_NOT_TESTED, KEY_SHEET_OK or ""
+extern std::string undo_state;          // KEY_IS_ACTIVE, KEY_IS_NOT_ACTIVE or ""
+extern std::string redo_state;
+extern std::string data_window_changed; // KEY_DATA_UNCHANGED or KEY_DATA_CHANGED
+extern std::string resize_pending;      // KEY_RESIZE_PENDING or ""
+extern std::string picked_from_sheet;   // KEY_PICKED_FROM_SHEET or ""
+extern std::string carried_data_state;  // KEY_WITH_DATA or ""
+extern std::string prefs_load_result;   // KEY_PREFS_LOADED, KEY_PREFS_NOT_LOADED or ""
+extern std::string program_path;
+extern std::string program_directory;   // up to and with the last path separator
+extern std::string start_argument;      // the first command-line parameter
+
+// The remembered file state: the file Save writes to, and the folder of the last path chosen.
+extern std::string flowsheet_path;
+extern std::string last_used_directory;
+
+// The query result register.
+extern std::string result_text;
+extern std::int16_t found_code;
+extern std::int16_t found_x;
+extern std::int16_t found_y;
+extern std::string found_pressure_kind;
+
+// The walker state.
+extern std::int16_t walk_x;
+extern std::int16_t walk_y;
+extern std::string walk_direction;
+
+// The field index of the data-window row used last.
+extern std::int16_t data_window_field;
+
+// ---------------------------------------------------------------------------------------------
+// Global arrays (created by create_model in this order)
+// ---------------------------------------------------------------------------------------------
+
+extern std::vector<std::string> field_labels;      // 0..32 by field
+extern std::vector<std::string> component_names;   // 0..1000 by code
+extern CellGrid flow_sheet_grid;
+extern CellMarkLayer port_mark_top;
+extern CellMarkLayer port_mark_right;
+extern CellMarkLayer port_mark_left;
+extern CellMarkLayer port_mark_bottom;
+extern CellMarkLayer cell_flow_direction;
+extern CellMarkLayer tee_flow_top;
+extern CellMarkLayer tee_flow_right;
+extern CellMarkLayer tee_flow_left;
+extern CellMarkLayer tee_flow_bottom;
+extern CellMarkLayer visited_marks;
+extern CellGrid block_code_grid;       // [dx + 1][dy + 1] of a cut or copied block
+extern ComponentStore transfer_store;   // what is carried
+extern ComponentStore component_data;   // the data of the flow sheet
+
+// The journal: parallel arrays over steps (HistoryStep).
+extern std::array<std::int16_t, HISTORY_SLOTS> history_x;
+extern std::array<std::int16_t, HISTORY_SLOTS> history_y;
+extern std::array<std::int16_t, HISTORY_SLOTS> history_field;
+extern std::array<std::int16_t, HISTORY_SLOTS> history_old_code;
+extern std::array<std::int16_t, HISTORY_SLOTS> history_new_code;
+// [k 0..60][s 0..4096]: the 61 fields before and after step s.
+extern std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_before;
+extern std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_after;
+extern std::array<std::string, HISTORY_SLOTS> history_continuation;
+extern std::array<std::string, HISTORY_SLOTS> history_kind;
+
+extern std::array<std::string, SNAPSHOT_SLOTS> data_window_snapshot;
+extern std::array<std::array<float, 7>, 58> saturated_steam_table;  // [row 0..57][col 0..6]
+extern std::array<std::array<float, 5>, 21> liquid_water_table;     // [row 0..20][col 0..4]
+extern std::array<std::array<std::string, MEDIUM_SLOTS>, MEDIUM_SLOTS> medium_names;  // [medium][state]
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle and the two lookups every caller uses
+// ---------------------------------------------------------------------------------------------
+
+// Zeroes every scalar and creates every global array empty, in the order above.
+void create_model();
+// Re-creates the grid and the journal arrays empty (history_field is kept).
+void recreate_grid_and_journal();
+// Re-creates the component data empty.
+void recreate_component_data();
+// Empties one mark layer / the block grid.
+void clear_mark_layer(CellMarkLayer& layer);
+void clear_cell_grid(CellGrid& grid);
+
+// Sets footprint_width_px and footprint_height_px from the code and cell_size_px; returns 0.
+int set_component_extent(int code);
+// Sets found_code, found_x, found_y to the family base code and the anchor of the component
+// covering (x, y); returns 0. A cell off the grid, or a footprint code whose anchor would lie off
+// the grid, counts as an empty cell (found_code 0, found cell (x, y)).
+int find_component_anchor(int x, int y);
+
+// Safe text lookups of the language tables: "" outside the table.
+const std::string& component_name(int code);
+const std::string& field_label(int k);
+const std::string& medium_name(int medium, int state);
+// The same with the medium and state given as digit texts, as stored in fields 30 and 31.
+const std::string& medium_name(const std::string& medium, const std::string& state);
+
+// Rounds to the nearest integer, ties to even (every float-to-integer conversion of the program
+// except the mouse-to-cell formulas).
+int round_half_even(double value);
+
+}  // namespace veskaro

@@ -1,0 +1,380 @@
+#pragma once
+// The program's own GUI layer. Everything the program shows, reads from the user or exchanges
+// with the desktop goes through these procedures; windows, controls, menu items, toolbar buttons,
+// images and sprites are addressed by the program's numbers. No other directory sees the toolkit.
+//
+// Conventions:
+// - Texts are UTF-8 std::string inside the program.
+// - Window positions are the frame's top-left corner on the screen; sizes are inner (client)
+//   sizes. Window 1 reports an inner height that includes its menu bar.
+// - Mouse positions are relative to a window's inner area below its menu bar, -1 outside it.
+// - Drawing writes pixels directly: exact results, identical on every machine.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veskaro {
+
+// ---------------------------------------------------------------------------------------------
+// Start and end
+// ---------------------------------------------------------------------------------------------
+
+// Creates the application object. Must be called once before any other call of this layer.
+void platform_init(int argc, char** argv);
+// Closes every window and frees every picture; the program ends afterwards.
+void platform_shutdown();
+// Full path of the program file.
+std::string platform_program_path();
+// The first command-line parameter ("" when none). The shell has already grouped a quoted
+// parameter with blanks into one.
+std::string platform_first_parameter();
+// Sleeps for the given number of milliseconds while the windows keep painting.
+void platform_sleep(int milliseconds);
+// Opens a web address in the system's browser.
+void platform_open_url(const std::string& url);
+
+// ---------------------------------------------------------------------------------------------
+// Events: one program-wide queue
+// ---------------------------------------------------------------------------------------------
+
+constexpr int EVENT_NONE = 0;
+constexpr int EVENT_SIZE = 5;
+constexpr int EVENT_REPAINT = 15;
+constexpr int EVENT_CLOSE = 16;
+constexpr int EVENT_KEY_DOWN = 256;
+constexpr int EVENT_KEY_UP = 257;
+constexpr int EVENT_TIMER = 275;
+constexpr int EVENT_MOUSE_MOVE = 512;
+constexpr int EVENT_LEFT_DOWN = 513;
+constexpr int EVENT_LEFT_UP = 514;
+constexpr int EVENT_RIGHT_DOWN = 516;
+constexpr int EVENT_RIGHT_UP = 517;
+constexpr int EVENT_MIDDLE_DOWN = 519;
+constexpr int EVENT_MIDDLE_UP = 520;
+constexpr int EVENT_WHEEL = 522;
+constexpr int EVENT_TOOLBAR_RELAYOUT = 1057;
+constexpr int EVENT_CONTROL = 13100;
+constexpr int EVENT_MENU = 13101;
+constexpr int EVENT_ACTIVATE = 13104;
+constexpr int EVENT_DROP = 13105;
+constexpr int EVENT_MINIMIZE = 13107;
+constexpr int EVENT_MAXIMIZE = 13108;
+constexpr int EVENT_RESTORE = 13109;
+
+// Sub-kind of an EVENT_CONTROL sent when a string field loses the keyboard focus.
+constexpr int CONTROL_FOCUS_LOST = 14001;
+
+// Key codes used with keyboard_is_key_down and the key events.
+constexpr int KEY_SHIFT = 16;
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_DELETE = 46;
+
+// Drop formats.
+constexpr int DROP_TEXT = 1;
+constexpr int DROP_FILES = 15;
+
+// Blocks until an event is pending and takes it; returns its code.
+int event_wait();
+// Takes the next pending event without waiting; returns 0 when none is pending.
+int event_poll();
+// The window the current event came from (0 when none).
+int event_get_source_window();
+// The control, menu item or toolbar button number of the current event (0 when none).
+int event_get_source_id();
+// The sub-kind of the current control event (CONTROL_FOCUS_LOST, or 0 for a click).
+int event_get_subkind();
+// The word parameter of the current event (the wheel delta in its signed high 16 bits, the
+// key code of a key event).
+std::int64_t event_get_word_param();
+// The wheel delta of the current wheel event: +120 per notch away from the user.
+int event_get_wheel_delta();
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and mouse, read on demand
+// ---------------------------------------------------------------------------------------------
+
+// True while the key is held (KEY_SHIFT, KEY_ESCAPE, KEY_DELETE).
+bool keyboard_is_key_down(int key);
+// True when Escape was pressed since the last call of this function (reading clears it).
+bool keyboard_escape_pressed_since_last_query();
+// Mouse position relative to the inner area of the window, -1 when outside it or when the
+// window does not exist.
+int window_get_cursor_x(int window);
+int window_get_cursor_y(int window);
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+// ---------------------------------------------------------------------------------------------
+
+constexpr int WINDOW_CAPTION = 1;       // title bar
+constexpr int WINDOW_CLOSE_BOX = 2;     // close box in the title bar
+constexpr int WINDOW_SIZABLE = 4;       // sizable frame
+constexpr int WINDOW_MINMAX_BOXES = 8;  // minimise and maximise boxes
+constexpr int WINDOW_CENTRED = 16;      // centred on the owner, or on the screen without owner
+constexpr int WINDOW_TOOL = 32;         // small tool window
+
+// Opens a window with the given inner size. x, y is the frame's top-left corner on the screen
+// (ignored with WINDOW_CENTRED). owner 0 means none. Replaces a window of the same number.
+void window_open(int window, int x, int y, int inner_width, int inner_height,
+                 const std::string& title, int flags);
+void window_open_owned(int window, int x, int y, int inner_width, int inner_height,
+                       const std::string& title, int flags, int owner);
+void window_close(int window);
+bool window_exists(int window);
+void window_set_title(int window, const std::string& title);
+void window_set_disabled(int window, bool disabled);
+bool window_is_disabled(int window);
+void window_activate(int window);
+// The number of the active window, or 0 when none of the program's windows is active.
+int window_get_foreground();
+int window_get_left(int window);
+int window_get_top(int window);
+int window_get_inner_width(int window);
+int window_get_inner_height(int window);
+void window_resize(int window, int inner_width, int inner_height);
+bool window_is_maximised(int window);
+// A number that stays the same while the window exists (0 when it does not).
+std::uintptr_t window_get_handle(int window);
+// Makes the window accept drops of text (DROP_TEXT) and of file lists (DROP_FILES).
+void window_enable_drops(int window);
+// The format of the last drop, its text and its file list.
+int drop_format();
+std::string drop_get_text();
+std::vector<std::string> drop_get_files();
+
+// ---------------------------------------------------------------------------------------------
+// The canvas of a window and its back buffer ("screen")
+// ---------------------------------------------------------------------------------------------
+
+// Opens a drawing area of the given size at (x, y) of the window's inner area, with a black
+// back buffer of the same size. One canvas per window; reopening replaces it.
+void screen_open_in_window(int window, int x, int y, int width, int height);
+void screen_close(int window);
+int screen_get_width(int window);
+int screen_get_height(int window);
+// Fills the back buffer with a colour.
+void screen_fill(int window, std::uint32_t colour);
+// Copies the back buffer to the visible canvas and repaints it at once.
+void screen_present(int window);
+// The back buffer of the window's canvas as a drawing target.
+int screen_get_draw_target(int window);
+
+// ---------------------------------------------------------------------------------------------
+// Sprites and images (off-screen pictures by number), drawing
+// ---------------------------------------------------------------------------------------------
+
+// Colours are 0x00RRGGBB.
+std::uint32_t colour_compose(int red, int green, int blue);
+
+// Creates a black picture of w x h pixels; replaces one of the same number. Returns false when
+// the picture cannot be allocated (then no picture of that number exists).
+bool sprite_create(int sprite, int width, int height);
+bool sprite_exists(int sprite);
+void sprite_free(int sprite);
+int sprite_get_width(int sprite);
+int sprite_get_height(int sprite);
+// Copies the sprite opaque into the window's back buffer with its top-left at (x, y).
+void sprite_blit(int window, int sprite, int x, int y);
+// The same with black pixels left out (transparent).
+void sprite_blit_keyed(int window, int sprite, int x, int y);
+
+// Images share one number space with sprites; the two names exist because the program uses
+// both words. An image is a sprite.
+bool image_create(int image, int width, int height);
+bool image_exists(int image);
+void image_free(int image);
+int image_get_width(int image);
+int image_get_height(int image);
+// Decodes a BMP or JPEG picture from memory into image `image`. Returns false on bad data.
+bool image_decode(int image, const unsigned char* data, std::size_t size);
+// Copies the w x h part at (x, y) of image `from` into a new image `to`.
+bool image_cut(int to, int from, int x, int y, int width, int height);
+// Writers: BMP 24-bit; JPEG quality 70; PNG 8-bit RGB, no interlace, filter none, level 9.
+bool image_save_bmp(int image, const std::string& path);
+bool image_save_jpeg(int image, const std::string& path);
+bool image_save_png(int image, const std::string& path);
+// Reads back a pixel (0x00RRGGBB); 0 outside the picture.
+std::uint32_t image_get_pixel(int image, int x, int y);
+
+// Drawing targets: a number that names a sprite/image or a window's back buffer.
+int sprite_get_draw_target(int sprite);
+int image_get_draw_target(int image);
+// Selects the target for the following drawing calls.
+void draw_begin(int target);
+void draw_end();
+// 0 filled, 4 outline.
+void draw_set_mode(int mode);
+void draw_set_colour(std::uint32_t colour);
+// A line including both end pixels.
+void draw_line(int x1, int y1, int x2, int y2);
+// A box of exactly w x h pixels with its top-left pixel at (x, y), filled or outlined by mode.
+void draw_box(int x, int y, int width, int height);
+// The same in the given colour, leaving the drawing colour unchanged.
+void draw_box_colour(int x, int y, int width, int height, std::uint32_t colour);
+// A circle around (cx, cy) with radius r, filled or outlined by mode.
+void draw_circle(int cx, int cy, int radius);
+void draw_pixel(int x, int y);
+std::uint32_t draw_get_pixel(int x, int y);
+
+// Truncation toward zero, as the mouse-to-cell formulas need it.
+int math_truncate(double value);
+
+// ---------------------------------------------------------------------------------------------
+// Controls (children of a window at absolute positions)
+// ---------------------------------------------------------------------------------------------
+
+void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text);
+void control_create_image_button(int window, int control, int x, int y, int w, int h, int image);
+void control_create_checkbox(int window, int control, int x, int y, int w, int h, const std::string& text);
+// Option buttons: those with the same group number exclude each other.
+void control_create_option(int window, int control, int x, int y, int w, int h, const std::string& text, int group);
+void control_create_frame(int window, int control, int x, int y, int w, int h, const std::string& caption);
+// sunken: a sunken frame with white background.
+void control_create_label(int window, int control, int x, int y, int w, int h, const std::string& text,
+                          bool sunken = false);
+void control_create_image(int window, int control, int x, int y, int w, int h, int image, bool sunken = false);
+// A one-line string field.
+void control_create_string(int window, int control, int x, int y, int w, int h, const std::string& text,
+                           bool right_aligned = false);
+void control_create_dropdown(int window, int control, int x, int y, int w, int h);
+// A multi-line editor; font_size in points (0 for the default font), monospace when asked.
+void control_create_editor(int window, int control, int x, int y, int w, int h, int font_size, bool monospace);
+void control_create_hyperlink(int window, int control, int x, int y, int w, int h, const std::string& text);
+
+bool control_exists(int control);
+void control_remove(int control);
+void control_move(int control, int x, int y, int w, int h);
+void control_set_text(int control, const std::string& text);
+std::string control_get_text(int control);
+// Check box and option button state; 1 checked.
+void control_set_state(int control, int state);
+int control_get_state(int control);
+void control_set_disabled(int control, bool disabled);
+void control_set_focus(int control);
+int control_get_focus();  // the control with the keyboard focus, 0 when none
+void control_set_tooltip(int control, const std::string& text);
+// Drop-down list: entries, selection (-1 none).
+void dropdown_clear(int control);
+void dropdown_add(int control, const std::string& text);
+void dropdown_select(int control, int index);
+int dropdown_get_selected(int control);
+int dropdown_count(int control);
+// Multi-line editor: the standard edit operations.
+void editor_cut(int control);
+void editor_copy(int control);
+void editor_paste(int control);
+void editor_replace_selection(int control, const std::string& text);
+
+// ---------------------------------------------------------------------------------------------
+// Menus, toolbar, status bar
+// ---------------------------------------------------------------------------------------------
+
+// A menu bar for the window, built anew: begin, then titles, items, separators and submenus in
+// order, then end. Items send EVENT_MENU with their number.
+void menu_bar_begin(int window, int menu);
+void menu_title(const std::string& text);
+void menu_item(int item, const std::string& text);
+void menu_separator();
+void menu_submenu_begin(const std::string& text);
+void menu_submenu_end();
+void menu_bar_end();
+// A popup menu by number, built the same way; shown at the mouse by menu_show_popup.
+void menu_popup_begin(int menu);
+void menu_popup_end();
+void menu_show_popup(int menu, int window);
+
+void menu_set_item_disabled(int item, bool disabled);
+bool menu_is_item_disabled(int item);
+void menu_set_item_checked(int item, bool checked);
+bool menu_is_item_checked(int item);
+std::string menu_get_item_text(int item);
+bool menu_item_exists(int item);
+
+constexpr int TOOLBAR_IMAGE_NEW = 1;
+constexpr int TOOLBAR_IMAGE_OPEN = 2;
+constexpr int TOOLBAR_IMAGE_SAVE = 3;
+constexpr int TOOLBAR_IMAGE_CUT = 4;
+constexpr int TOOLBAR_IMAGE_COPY = 5;
+constexpr int TOOLBAR_IMAGE_PASTE = 6;
+constexpr int TOOLBAR_IMAGE_DELETE = 7;
+constexpr int TOOLBAR_IMAGE_UNDO = 8;
+constexpr int TOOLBAR_IMAGE_REDO = 9;
+constexpr int TOOLBAR_IMAGE_PROPERTIES = 10;
+
+void toolbar_create(int window, int toolbar);
+void toolbar_add_button(int toolbar, int button, int standard_image);
+void toolbar_add_separator(int toolbar);
+void toolbar_set_button_tooltip(int toolbar, int button, const std::string& text);
+std::string toolbar_get_button_tooltip(int toolbar, int button);
+void toolbar_set_button_disabled(int toolbar, int button, bool disabled);
+bool toolbar_is_button_disabled(int toolbar, int button);
+
+// A status bar with fields of the given widths.
+void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths);
+void statusbar_set_field_text(int statusbar, int field, const std::string& text);
+std::string statusbar_get_field_text(int statusbar, int field);
+
+// ---------------------------------------------------------------------------------------------
+// File requesters, clipboard, files
+// ---------------------------------------------------------------------------------------------
+
+// pattern: "label|pattern|label|pattern..." (patterns separated by ';'). Returns the chosen path
+// or "" when cancelled; requester_selected_pattern() gives the index (0-based) of the pattern
+// chosen in the last requester.
+std::string requester_open_file(const std::string& title, const std::string& start_path,
+                                const std::string& pattern, int preselected_pattern);
+std::string requester_save_file(const std::string& title, const std::string& start_path,
+                                const std::string& pattern, int preselected_pattern);
+int requester_selected_pattern();
+
+bool clipboard_has_text();
+std::string clipboard_get_text();  // UTF-8 (converted from Windows-1252 outside)
+void clipboard_clear();
+void clipboard_set_text(const std::string& text);
+
+// Windows-1252 <-> UTF-8. A byte or character without a counterpart maps to '?'.
+std::string cp1252_to_utf8(const std::string& text);
+std::string utf8_to_cp1252(const std::string& text);
+
+// Reads a Windows-1252 text file as UTF-8 lines; a line ends at CR, LF, CR LF or NUL.
+// Returns false when the file cannot be opened.
+bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines);
+// Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
+bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);
+
+// ---------------------------------------------------------------------------------------------
+// Scripted mode (tests)
+// ---------------------------------------------------------------------------------------------
+
+// One scripted input: the event with its sources, and the mouse position and key state that
+// hold while it is handled. mouse_window is the window the mouse position refers to (the
+// position reads -1 for every other window).
+struct ScriptEntry {
+  int code = 0;
+  int window = 1;
+  int source_id = 0;
+  int subkind = 0;
+  std::int64_t word_param = 0;
+  int mouse_window = 1;
+  int mouse_x = -1;
+  int mouse_y = -1;
+  bool shift = false;
+  bool escape = false;
+  bool del = false;
+};
+
+// Switches scripted mode on (clearing the script) or off.
+void script_begin();
+void script_end();
+bool script_active();
+// Appends one entry to the script.
+void script_push(const ScriptEntry& entry);
+// Entries not yet consumed.
+int script_remaining();
+// Sets the mouse and key state directly (before the first entry is taken).
+void script_set_input(int mouse_window, int mouse_x, int mouse_y, bool shift, bool escape, bool del);
+// The file requesters answer from this queue while scripted ("" = cancelled).
+void script_push_requester_answer(const std::string& path, int pattern_index);
+
+}  // namespace veskaro
