@@ -11,6 +11,7 @@
 // - Drawing writes pixels directly: exact results, identical on every machine.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,26 @@ struct ScriptEntry {
   bool del = false;
 };
 
+// Rules of scripted mode:
+// - event_wait and event_poll take the next entry of the script; real input is not queued
+//   while scripted, so only the script drives the program.
+// - event_wait (and a file requester) on an EMPTY script throws ScriptExhausted with a message
+//   naming the wait and the number of entries taken so far; event_poll on an empty script
+//   returns 0.
+// - The mouse and key queries answer from the entry taken last (or from script_set_input).
+//   An entry with escape set also sets the "Escape pressed since the last query" latch.
+// - menu_show_popup never blocks (in real mode either): the chosen item arrives later as an
+//   EVENT_MENU through the queue. In scripted mode the popup is not shown; the test scripts the
+//   choice as the next entry, a 13101 with the item number, or any other entry when nothing is
+//   chosen.
+// - platform_open_url does not open anything; the address is kept for script_last_url().
+// - Drops: script_set_drop sets what drop_format / drop_get_text / drop_get_files report for
+//   a scripted EVENT_DROP entry.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Switches scripted mode on (clearing the script) or off.
 void script_begin();
 void script_end();
@@ -376,5 +397,10 @@ int script_remaining();
 void script_set_input(int mouse_window, int mouse_x, int mouse_y, bool shift, bool escape, bool del);
 // The file requesters answer from this queue while scripted ("" = cancelled).
 void script_push_requester_answer(const std::string& path, int pattern_index);
+// The drop reported for the next scripted EVENT_DROP: DROP_TEXT with the text, or DROP_FILES
+// with the paths joined by line feeds.
+void script_set_drop(int format, const std::string& text);
+// The address platform_open_url was last asked to open while scripted ("" when none).
+std::string script_last_url();
 
 }  // namespace veskaro

@@ -1,0 +1,773 @@
+// Start and end, the event queue, scripted input, keyboard and mouse state, windows.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+#include "platform/platform_internal.h"
+
+namespace veskaro {
+namespace detail {
+
+std::map<int, WindowRecord> windows;
+bool shutting_down = false;
+bool closing_window = false;
+
+namespace {
+
+struct Event {
+  int code = 0;
+  int window = 0;
+  int source_id = 0;
+  int subkind = 0;
+  std::int64_t word = 0;
+};
+
+QApplication* application = nullptr;
+int saved_argc = 0;
+std::vector<std::string> saved_args;
+std::vector<char*> saved_argv;
+std::string first_parameter;
+
+std::deque<Event> queue;
+Event current;
+
+// Keys from the layer's own record of presses and releases.
+bool shift_down = false;
+bool escape_down = false;
+bool delete_down = false;
+bool escape_latch = false;
+QPoint last_mouse_global(-100000, -100000);
+
+// Scripted mode.
+bool scripted = false;
+std::deque<ScriptEntry> script;
+int script_taken = 0;
+ScriptEntry script_input;  // the entry taken last; holds mouse and keys
+std::deque<std::pair<std::string, int>> requester_answers;
+std::string last_url;
+
+// Drops.
+int last_drop_format = 0;
+std::string last_drop_text;
+std::vector<std::string> last_drop_files;
+
+int windows_key_code(int qt_key) {
+  if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;
+  if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return qt_key;
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
+  switch (qt_key) {
+    case Qt::Key_Shift: return KEY_SHIFT;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return KEY_ESCAPE;
+    case Qt::Key_Delete: return KEY_DELETE;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    default: return 0;
+  }
+}
+
+// True for the widgets whose mouse input is the window's own (background, inner area, canvas).
+bool is_background(QObject* object, WindowRecord& record) {
+  return object == record.top.data() || object == record.client.data() || object == record.canvas.data();
+}
+
+std::pair<int, WindowRecord*> window_of_object(QObject* object) {
+  if (!object->isWidgetType()) return {0, nullptr};
+  QWidget* top = static_cast<QWidget*>(object)->window();
+  const int number = window_number_of(top);
+  if (number == 0) return {0, nullptr};
+  return {number, find_window(number)};
+}
+
+int mouse_code(QEvent::Type type, Qt::MouseButton button) {
+  const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  switch (button) {
+    case Qt::LeftButton: return down ? EVENT_LEFT_DOWN : EVENT_LEFT_UP;
+    case Qt::RightButton: return down ? EVENT_RIGHT_DOWN : EVENT_RIGHT_UP;
+    case Qt::MiddleButton: return down ? EVENT_MIDDLE_DOWN : EVENT_MIDDLE_UP;
+    default: return 0;
+  }
+}
+
+void record_key(int key, bool down) {
+  if (key == KEY_SHIFT) shift_down = down;
+  if (key == KEY_DELETE) delete_down = down;
+  if (key == KEY_ESCAPE) {
+    if (down && !escape_down) escape_latch = true;
+    escape_down = down;
+  }
+}
+
+// Turns the toolkit's events into the program's events.
+class EventMapper : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (shutting_down) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: return mouse(object, static_cast<QMouseEvent*>(event));
+      case QEvent::Wheel: return wheel(object, static_cast<QWheelEvent*>(event));
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: key(object, static_cast<QKeyEvent*>(event)); return false;
+      case QEvent::FocusOut: focus_out(object, static_cast<QFocusEvent*>(event)); return false;
+      case QEvent::Close: return close(object, event);
+      case QEvent::Resize: resize(object); return false;
+      case QEvent::WindowStateChange: state_change(object, static_cast<QWindowStateChangeEvent*>(event)); return false;
+      case QEvent::WindowActivate: activate(object); return false;
+      case QEvent::DragEnter:
+      case QEvent::DragMove: return drag(object, static_cast<QDragMoveEvent*>(event));
+      case QEvent::Drop: return drop(object, static_cast<QDropEvent*>(event));
+      default: return false;
+    }
+  }
+
+ private:
+  const QEvent* last_key_event = nullptr;
+  std::uint64_t last_key_stamp = 0;
+  int last_key_type = 0;
+
+  bool mouse(QObject* object, QMouseEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record) return false;
+    last_mouse_global = event->globalPosition().toPoint();
+    if (!is_background(object, *record)) return false;
+    if (!record->top->isEnabled()) return true;
+    int code = EVENT_MOUSE_MOVE;
+    if (event->type() != QEvent::MouseMove) code = mouse_code(event->type(), event->button());
+    if (code != 0) queue_event(code, number);
+    return true;
+  }
+
+  bool wheel(QObject* object, QWheelEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record || !is_background(object, *record)) return false;
+    last_mouse_global = event->globalPosition().toPoint();
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return true;
+    const std::uint16_t high = static_cast<std::uint16_t>(static_cast<std::int16_t>(delta));
+    queue_event(EVENT_WHEEL, number, 0, 0, static_cast<std::int64_t>(high) << 16);
+    return true;
+  }
+
+  void key(QObject* object, QKeyEvent* event) {
+    // A key event that no widget takes is offered to the parents again; count it once.
+    if (event == last_key_event && event->timestamp() == last_key_stamp && event->type() == last_key_type)
+      return;
+    last_key_event = event;
+    last_key_stamp = event->timestamp();
+    last_key_type = event->type();
+    const int code = windows_key_code(event->key());
+    const bool down = event->type() == QEvent::KeyPress;
+    if (event->isAutoRepeat() && !down) return;
+    record_key(code, down);
+    auto [number, record] = window_of_object(object);
+    if (number == 1 && code != 0) queue_event(down ? EVENT_KEY_DOWN : EVENT_KEY_UP, 1, 0, 0, code);
+  }
+
+  void focus_out(QObject* object, QFocusEvent* event) {
+    if (closing_window || event->reason() == Qt::PopupFocusReason) return;
+    if (!object->isWidgetType()) return;
+    const QWidget* widget = static_cast<QWidget*>(object);
+    if (!is_string_control(widget)) return;
+    auto [number, record] = window_of_object(object);
+    if (!record) return;
+    queue_event(EVENT_CONTROL, number, control_number_of(widget), CONTROL_FOCUS_LOST);
+    queue_event(EVENT_REPAINT, number);
+  }
+
+  bool close(QObject* object, QEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record || object != record->top.data()) return false;
+    event->ignore();
+    if (record->top->isEnabled()) queue_event(EVENT_CLOSE, number);
+    return true;
+  }
+
+  void resize(QObject* object) {
+    auto [number, record] = window_of_object(object);
+    if (!record || object != record->top.data()) return;
+    layout_window(*record);
+    const QSize size = record->top->size();
+    if (size != record->last_size) {
+      record->last_size = size;
+      if (record->top->isVisible()) queue_event(EVENT_SIZE, number);
+    }
+  }
+
+  void state_change(QObject* object, QWindowStateChangeEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record || object != record->top.data()) return;
+    const Qt::WindowStates now = record->top->windowState();
+    if (now & Qt::WindowMinimized) {
+      queue_event(EVENT_MINIMIZE, number);
+    } else if (now & Qt::WindowMaximized) {
+      queue_event(EVENT_MAXIMIZE, number);
+    } else if (event->oldState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+      queue_event(EVENT_RESTORE, number);
+    }
+  }
+
+  void activate(QObject* object) {
+    auto [number, record] = window_of_object(object);
+    if (!record || object != record->top.data() || closing_window) return;
+    queue_event(EVENT_ACTIVATE, number);
+  }
+
+  bool drag(QObject* object, QDragMoveEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record || !record->drops) return false;
+    const QMimeData* data = event->mimeData();
+    if (data && (data->hasUrls() || data->hasText())) {
+      event->acceptProposedAction();
+    } else {
+      event->ignore();
+    }
+    return true;
+  }
+
+  bool drop(QObject* object, QDropEvent* event) {
+    auto [number, record] = window_of_object(object);
+    if (!record || !record->drops) return false;
+    const QMimeData* data = event->mimeData();
+    if (!data) return true;
+    if (data->hasUrls()) {
+      last_drop_format = DROP_FILES;
+      last_drop_files.clear();
+      last_drop_text.clear();
+      for (const QUrl& url : data->urls()) {
+        const std::string path = through_cp1252(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        if (!last_drop_text.empty()) last_drop_text += '\n';
+        last_drop_text += path;
+        last_drop_files.push_back(path);
+      }
+    } else if (data->hasText()) {
+      last_drop_format = DROP_TEXT;
+      last_drop_text = through_cp1252(data->text());
+      last_drop_files.clear();
+    } else {
+      return true;
+    }
+    event->acceptProposedAction();
+    queue_event(EVENT_DROP, number);
+    return true;
+  }
+};
+
+EventMapper* mapper = nullptr;
+
+[[noreturn]] void fail_empty_script(const char* wait) {
+  std::string message = std::string(wait) + " on an empty script after " + std::to_string(script_taken) +
+                        " entr" + (script_taken == 1 ? "y" : "ies");
+  if (script_taken > 0) {
+    message += " (last: code " + std::to_string(script_input.code) + ", window " +
+               std::to_string(script_input.window) + ", id " + std::to_string(script_input.source_id) + ")";
+  }
+  throw ScriptExhausted(message);
+}
+
+void take_script_entry() {
+  const ScriptEntry entry = script.front();
+  script.pop_front();
+  ++script_taken;
+  script_input = entry;
+  if (entry.escape) escape_latch = true;
+  current = Event{entry.code, entry.window, entry.source_id, entry.subkind, entry.word_param};
+}
+
+int take_queued() {
+  current = queue.front();
+  queue.pop_front();
+  return current.code;
+}
+
+QRect screen_area() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void queue_event(int code, int window, int source_id, int subkind, std::int64_t word) {
+  if (scripted || shutting_down) return;
+  queue.push_back(Event{code, window, source_id, subkind, word});
+}
+
+WindowRecord* find_window(int window) {
+  auto it = windows.find(window);
+  if (it == windows.end()) return nullptr;
+  if (!it->second.top) {
+    windows.erase(it);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+int window_number_of(const QWidget* top) {
+  if (!top) return 0;
+  for (auto& [number, record] : windows) {
+    if (record.top.data() == top) return number;
+  }
+  return 0;
+}
+
+QWidget* client_of(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->client.data() : nullptr;
+}
+
+namespace {
+int menubar_height(const WindowRecord& record) {
+  if (!record.menubar) return 0;
+  return std::clamp(record.menubar->sizeHint().height(), 18, 24);
+}
+}  // namespace
+
+void layout_window(WindowRecord& record) {
+  if (!record.top) return;
+  const int width = record.top->width();
+  const int height = record.top->height();
+  const int menu = menubar_height(record);
+  if (record.menubar) record.menubar->setGeometry(0, 0, width, menu);
+  const int inner = std::max(0, height - menu);
+  if (record.client) record.client->setGeometry(0, menu, width, inner);
+  if (record.toolbar) record.toolbar->setGeometry(0, 0, width, 28);
+  if (record.statusbar) {
+    // The canvas ends 41 pixels above the reported bottom; the status bar fills what remains.
+    const int status = std::max(16, 41 - menu);
+    record.statusbar->setGeometry(0, inner - status, width, status);
+  }
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!front.isNull()) painter.drawImage(0, 0, front);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+// ---------------------------------------------------------------------------------------------
+// Start and end
+// ---------------------------------------------------------------------------------------------
+
+void platform_init(int argc, char** argv) {
+  if (application) return;
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  saved_args.clear();
+  for (int i = 0; i < argc; ++i) saved_args.emplace_back(argv[i] ? argv[i] : "");
+  if (saved_args.empty()) saved_args.emplace_back("veskaro");
+  saved_argv.clear();
+  for (auto& arg : saved_args) saved_argv.push_back(arg.data());
+  saved_argv.push_back(nullptr);
+  saved_argc = static_cast<int>(saved_args.size());
+  first_parameter = argc > 1 && argv[1] ? argv[1] : "";
+  application = new QApplication(saved_argc, saved_argv.data());
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Registered after the toolkit's own globals exist, so it runs before they go away.
+  std::atexit([] {
+    platform_shutdown();
+    delete application;
+    application = nullptr;
+  });
+  mapper = new EventMapper;
+  application->installEventFilter(mapper);
+  shutting_down = false;
+}
+
+void platform_shutdown() {
+  if (!application) return;
+  shutting_down = true;
+  std::vector<int> numbers;
+  for (auto& [number, record] : windows) numbers.push_back(number);
+  // Owned windows first, so an owner never goes before its windows.
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) window_close(*it);
+  windows.clear();
+  free_all_pictures();
+  forget_all_menus();
+  application->removeEventFilter(mapper);
+  delete mapper;
+  mapper = nullptr;
+  queue.clear();
+  shutting_down = false;
+}
+
+std::string platform_program_path() {
+  return from_qstring(QCoreApplication::applicationFilePath());
+}
+
+std::string platform_first_parameter() { return first_parameter; }
+
+void platform_sleep(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 left = milliseconds - timer.elapsed();
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
+  }
+}
+
+void platform_open_url(const std::string& url) {
+  if (scripted) {
+    last_url = url;
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(to_qstring(url)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+// ---------------------------------------------------------------------------------------------
+
+int event_wait() {
+  if (scripted) {
+    QCoreApplication::processEvents();
+    if (script.empty()) fail_empty_script("event_wait");
+    take_script_entry();
+    return current.code;
+  }
+  while (queue.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return take_queued();
+}
+
+int event_poll() {
+  if (scripted) {
+    QCoreApplication::processEvents();
+    if (script.empty()) {
+      current = Event{};
+      return EVENT_NONE;
+    }
+    take_script_entry();
+    return current.code;
+  }
+  QCoreApplication::processEvents();
+  if (queue.empty()) {
+    current = Event{};
+    return EVENT_NONE;
+  }
+  return take_queued();
+}
+
+int event_get_source_window() { return current.window; }
+int event_get_source_id() { return current.source_id; }
+int event_get_subkind() { return current.subkind; }
+std::int64_t event_get_word_param() { return current.word; }
+int event_get_wheel_delta() {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>((current.word >> 16) & 0xFFFF));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and mouse
+// ---------------------------------------------------------------------------------------------
+
+bool keyboard_is_key_down(int key) {
+  if (scripted) {
+    if (key == KEY_SHIFT) return script_input.shift;
+    if (key == KEY_ESCAPE) return script_input.escape;
+    if (key == KEY_DELETE) return script_input.del;
+    return false;
+  }
+  if (key == KEY_SHIFT) return shift_down;
+  if (key == KEY_ESCAPE) return escape_down;
+  if (key == KEY_DELETE) return delete_down;
+  return false;
+}
+
+bool keyboard_escape_pressed_since_last_query() {
+  const bool pressed = escape_latch;
+  escape_latch = false;
+  return pressed;
+}
+
+namespace {
+QPoint cursor_in_window(int window) {
+  if (scripted) {
+    if (window != script_input.mouse_window || !find_window(window)) return {-1, -1};
+    return {script_input.mouse_x, script_input.mouse_y};
+  }
+  WindowRecord* record = find_window(window);
+  if (!record || !record->client) return {-1, -1};
+  const QPoint global = QGuiApplication::platformName() == QLatin1String("offscreen") ? last_mouse_global
+                                                                                      : QCursor::pos();
+  const QPoint local = record->client->mapFromGlobal(global);
+  if (!record->client->rect().contains(local)) return {-1, -1};
+  return local;
+}
+}  // namespace
+
+int window_get_cursor_x(int window) { return cursor_in_window(window).x(); }
+int window_get_cursor_y(int window) { return cursor_in_window(window).y(); }
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+// ---------------------------------------------------------------------------------------------
+
+void window_open(int window, int x, int y, int inner_width, int inner_height, const std::string& title,
+                 int flags) {
+  window_open_owned(window, x, y, inner_width, inner_height, title, flags, 0);
+}
+
+void window_open_owned(int window, int x, int y, int inner_width, int inner_height, const std::string& title,
+                       int flags, int owner) {
+  if (find_window(window)) window_close(window);
+  inner_width = std::max(1, inner_width);
+  inner_height = std::max(1, inner_height);
+
+  auto* top = new QWidget(nullptr);
+  Qt::WindowFlags window_flags = Qt::Window | Qt::CustomizeWindowHint;
+  if (flags & WINDOW_TOOL) window_flags |= Qt::Tool;
+  if (flags & WINDOW_CAPTION) window_flags |= Qt::WindowTitleHint;
+  if (flags & WINDOW_CLOSE_BOX) window_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (flags & WINDOW_MINMAX_BOXES) window_flags |= Qt::WindowMinMaxButtonsHint;
+  top->setWindowFlags(window_flags);
+  top->setWindowTitle(to_qstring(title));
+  top->setMouseTracking(true);
+  top->resize(inner_width, inner_height);
+  if (!(flags & WINDOW_SIZABLE)) top->setFixedSize(inner_width, inner_height);
+
+  auto* client = new QWidget(top);
+  client->setMouseTracking(true);
+  client->setGeometry(0, 0, inner_width, inner_height);
+
+  WindowRecord& record = windows[window];
+  record = WindowRecord{};
+  record.top = top;
+  record.client = client;
+  record.owner = find_window(owner) ? owner : 0;
+  record.flags = flags;
+  record.last_size = QSize(inner_width, inner_height);
+
+  if (flags & WINDOW_CENTRED) {
+    QRect around = screen_area();
+    if (WindowRecord* owner_record = find_window(record.owner)) around = owner_record->top->frameGeometry();
+    x = around.x() + (around.width() - inner_width) / 2;
+    y = around.y() + (around.height() - inner_height) / 2;
+  }
+  top->move(x, y);
+  if (WindowRecord* owner_record = find_window(record.owner)) {
+    top->winId();
+    owner_record->top->winId();
+    if (top->windowHandle() && owner_record->top->windowHandle())
+      top->windowHandle()->setTransientParent(owner_record->top->windowHandle());
+  }
+  top->show();
+  top->raise();
+  top->activateWindow();
+}
+
+void window_close(int window) {
+  WindowRecord* record = find_window(window);
+  if (!record) return;
+  // Windows owned by this one go with it.
+  std::vector<int> owned;
+  for (auto& [number, other] : windows) {
+    if (other.owner == window && number != window) owned.push_back(number);
+  }
+  for (int number : owned) window_close(number);
+  record = find_window(window);
+  if (!record) return;
+  const bool was_closing = closing_window;
+  closing_window = true;
+  forget_window_controls(window);
+  QWidget* top = record->top.data();
+  top->hide();
+  windows.erase(window);
+  forget_draw_target();
+  delete top;
+  closing_window = was_closing;
+}
+
+bool window_exists(int window) { return find_window(window) != nullptr; }
+
+void window_set_title(int window, const std::string& title) {
+  if (WindowRecord* record = find_window(window)) record->top->setWindowTitle(to_qstring(title));
+}
+
+void window_set_disabled(int window, bool disabled) {
+  if (WindowRecord* record = find_window(window)) record->top->setEnabled(!disabled);
+}
+
+bool window_is_disabled(int window) {
+  WindowRecord* record = find_window(window);
+  return record && !record->top->isEnabled();
+}
+
+void window_activate(int window) {
+  WindowRecord* record = find_window(window);
+  if (!record) return;
+  if (record->top->isMinimized()) record->top->showNormal();
+  record->top->raise();
+  record->top->activateWindow();
+  QCoreApplication::processEvents();
+}
+
+int window_get_foreground() { return window_number_of(QApplication::activeWindow()); }
+
+int window_get_left(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->top->pos().x() : 0;
+}
+
+int window_get_top(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->top->pos().y() : 0;
+}
+
+int window_get_inner_width(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->top->width() : 0;
+}
+
+int window_get_inner_height(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->top->height() : 0;
+}
+
+void window_resize(int window, int inner_width, int inner_height) {
+  WindowRecord* record = find_window(window);
+  if (!record) return;
+  inner_width = std::max(1, inner_width);
+  inner_height = std::max(1, inner_height);
+  if (!(record->flags & WINDOW_SIZABLE)) record->top->setFixedSize(inner_width, inner_height);
+  record->top->resize(inner_width, inner_height);
+  layout_window(*record);
+}
+
+bool window_is_maximised(int window) {
+  WindowRecord* record = find_window(window);
+  return record && record->top->isMaximized();
+}
+
+std::uintptr_t window_get_handle(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? reinterpret_cast<std::uintptr_t>(record->top.data()) : 0;
+}
+
+void window_enable_drops(int window) {
+  WindowRecord* record = find_window(window);
+  if (!record) return;
+  record->drops = true;
+  record->top->setAcceptDrops(true);
+}
+
+int drop_format() { return last_drop_format; }
+std::string drop_get_text() { return last_drop_text; }
+std::vector<std::string> drop_get_files() { return last_drop_files; }
+
+// ---------------------------------------------------------------------------------------------
+// Scripted mode
+// ---------------------------------------------------------------------------------------------
+
+void script_begin() {
+  scripted = true;
+  script.clear();
+  requester_answers.clear();
+  queue.clear();
+  script_taken = 0;
+  script_input = ScriptEntry{};
+  escape_latch = false;
+  last_url.clear();
+  current = Event{};
+}
+
+void script_end() {
+  scripted = false;
+  script.clear();
+  requester_answers.clear();
+  script_taken = 0;
+  script_input = ScriptEntry{};
+}
+
+bool script_active() { return scripted; }
+
+void script_push(const ScriptEntry& entry) { script.push_back(entry); }
+
+int script_remaining() { return static_cast<int>(script.size()); }
+
+void script_set_input(int mouse_window, int mouse_x, int mouse_y, bool shift, bool escape, bool del) {
+  script_input.mouse_window = mouse_window;
+  script_input.mouse_x = mouse_x;
+  script_input.mouse_y = mouse_y;
+  script_input.shift = shift;
+  script_input.escape = escape;
+  script_input.del = del;
+  if (escape) escape_latch = true;
+}
+
+void script_push_requester_answer(const std::string& path, int pattern_index) {
+  requester_answers.emplace_back(path, pattern_index);
+}
+
+void script_set_drop(int format, const std::string& text) {
+  last_drop_format = format;
+  last_drop_text = text;
+  last_drop_files.clear();
+  if (format == DROP_FILES) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = text.find('\n', start);
+      const std::string path = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!path.empty()) last_drop_files.push_back(path);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+}
+
+std::string script_last_url() { return last_url; }
+
+namespace detail {
+// The scripted answer of a file requester; throws when none is left.
+std::pair<std::string, int> take_requester_answer(const char* which) {
+  if (requester_answers.empty()) {
+    throw ScriptExhausted(std::string(which) + " with no scripted answer after " + std::to_string(script_taken) +
+                          " script entries");
+  }
+  auto answer = requester_answers.front();
+  requester_answers.pop_front();
+  return answer;
+}
+bool is_scripted() { return scripted; }
+}  // namespace detail
+
+}  // namespace veskaro

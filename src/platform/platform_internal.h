@@ -1,0 +1,83 @@
+#pragma once
+// State shared by the parts of the GUI layer. Only src/platform includes this header.
+
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace veskaro::detail {
+
+// The visible drawing area of a window; shows `front`, which screen_present fills.
+class CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(QWidget* parent) : QWidget(parent) {}
+  QImage front;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+struct WindowRecord {
+  QPointer<QWidget> top;     // the top-level widget; its size is the reported inner size
+  QPointer<QWidget> client;  // the inner area below the menu bar; controls live here
+  QPointer<QMenuBar> menubar;
+  QPointer<QToolBar> toolbar;
+  QPointer<QWidget> statusbar;
+  QPointer<CanvasWidget> canvas;
+  QImage back;  // the canvas's back buffer
+  int owner = 0;
+  int flags = 0;
+  QSize last_size;
+  bool drops = false;
+};
+
+extern std::map<int, WindowRecord> windows;
+extern bool shutting_down;
+extern bool closing_window;
+
+WindowRecord* find_window(int window);
+// The program's number of a top-level widget, 0 when it is none of ours.
+int window_number_of(const QWidget* top);
+// Places menu bar, inner area, toolbar and status bar after a size change.
+void layout_window(WindowRecord& record);
+QWidget* client_of(int window);
+
+// Queues one program event (dropped while scripted).
+void queue_event(int code, int window, int source_id = 0, int subkind = 0, std::int64_t word = 0);
+
+// Controls and menus forget what belonged to a closed window.
+void forget_window_controls(int window);
+// Drawing forgets a target that went away.
+void forget_draw_target();
+int control_number_of(const QWidget* widget);
+bool is_string_control(const QWidget* widget);
+
+// A picture by number, nullptr when none.
+QImage* find_sprite(int sprite);
+
+// Frees every picture and popup menu (at shutdown).
+void free_all_pictures();
+void forget_all_menus();
+
+bool is_scripted();
+// The scripted answer of a file requester (path, pattern index); throws ScriptExhausted when
+// none is left.
+std::pair<std::string, int> take_requester_answer(const char* which);
+
+QString to_qstring(const std::string& text);
+std::string from_qstring(const QString& text);
+// Text the outside world gives: keeps what Windows-1252 can hold, '?' for the rest.
+std::string through_cp1252(const QString& text);
+
+}  // namespace veskaro::detail
