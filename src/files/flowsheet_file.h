@@ -1,0 +1,103 @@
+#pragma once
+// The flow-sheet file: a short header, then one record per occupied cell ("Fitting") followed by
+// one record per non-empty field of that cell ("Data"); Windows-1252 text, every line ended by
+// CR LF. Its writers (Save, Save as) and its readers (Open, Insert, a dropped file, the file named
+// on the command line). The remembered file state, flowsheet_path and last_used_directory, lives
+// in the model.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veskaro {
+
+// ---------------------------------------------------------------------------------------------
+// The format
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr std::string_view FILE_HEADER_TEXT = "VESKARO 5.0 - File Information";
+inline constexpr std::string_view FILE_HEADER_RULE = "----------------------------------";  // 34 hyphens
+inline constexpr std::string_view RECORD_CELL = "Fitting";
+inline constexpr std::string_view RECORD_FIELD = "Data";
+inline constexpr std::string_view RECORD_POSITION_X = "Position x ";
+inline constexpr std::string_view RECORD_POSITION_Y = "Position y ";
+inline constexpr std::string_view RECORD_CODE = "Item ";
+inline constexpr std::string_view RECORD_FILE_FIELD_NUMBER = "Type ";
+
+// x or y written with three digits, leading zeros (5 gives "005").
+std::string three_digit_text(int n);
+// A field number with two digits, leading zero for 0..9 (7 gives "07").
+std::string two_digit_text(int k);
+
+// The lines of the flow-sheet file of the current sheet (without line ends): the header, then
+// the cells column by column (x outer, y inner), each occupied cell with its own code and the
+// non-empty fields of that cell in ascending order. Reads flow_sheet_grid and component_data.
+std::vector<std::string> flowsheet_file_lines();
+
+// Reads the records of flow-sheet file lines into the sheet through place_loaded_component and
+// store_loaded_field. `merge` (Insert) takes a cell only when it is empty and a field only when
+// it is empty. Lines missing at the end read as "". Any line that is not a keyword is skipped.
+void read_flowsheet_records(const std::vector<std::string>& lines, bool merge);
+
+// True when some cell of the grid holds a component (the first occupied column and row both at
+// least 1). Reads flow_sheet_grid.
+bool sheet_holds_component();
+
+// ---------------------------------------------------------------------------------------------
+// Paths
+// ---------------------------------------------------------------------------------------------
+
+// The folder part of a path, up to and including its last backslash or slash ("" when none).
+std::string folder_of_path(std::string_view path);
+// The extension of a path: the text after the last dot of the file name (the part behind the last
+// backslash or slash), "" when the file name has no dot.
+std::string extension_of_path(std::string_view path);
+// The start folder of a file requester: last_used_directory, or program_directory while empty.
+std::string requester_start_folder();
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr std::string_view FLOWSHEET_FILE_PATTERN = "Text (*.txt)|*.txt;|Alle Dateien (*.*)|*.*";
+inline constexpr std::string_view FLOWSHEET_DEFAULT_EXTENSION = ".txt";
+inline constexpr std::string_view SAVE_AS_TITLE_GERMAN = "Speichern unter...";
+inline constexpr std::string_view SAVE_AS_TITLE_SPANISH = "Guardar bajo...";
+inline constexpr std::string_view SAVE_AS_TITLE_ENGLISH = "Save as ...";
+inline constexpr std::string_view OPEN_TITLE_GERMAN = "Fliessbild öffnen";
+inline constexpr std::string_view OPEN_TITLE_SPANISH = "Abrir diagrama de flujo";
+inline constexpr std::string_view OPEN_TITLE_ENGLISH = "Open flowsheet";
+inline constexpr std::string_view INSERT_TITLE = "Öffnen";
+// Joins the window title and the path of the sheet's file.
+inline constexpr std::string_view TITLE_PATH_SEPARATOR = " - ";
+
+// Writes the current sheet to `path` safely: the lines go into a temporary file in the same
+// folder, which replaces the file at `path` only when all of it was written. On failure the file
+// at `path` is untouched and the temporary file removed. Returns true when the file was replaced.
+bool write_flowsheet_file(const std::string& path);
+
+// Save as: asks for a name (".txt" appended when the file name has no extension), remembers it in
+// flowsheet_path and its folder in last_used_directory, writes the file and, when that worked,
+// clears sheet_unsaved and names the file in the main window's title. Cancelled: nothing changes.
+void save_flowsheet_as();
+// Save: rewrites flowsheet_path and clears sheet_unsaved when that worked; does nothing while
+// last_used_directory is empty. No message on failure (sheet_unsaved stays set).
+void save_flowsheet();
+
+// Open: asks for a file and, when it can be read, replaces the sheet by it (grid, journal and
+// data emptied first) and takes it as flowsheet_path. A file that cannot be read changes neither
+// the sheet nor flowsheet_path nor sheet_unsaved. Names flowsheet_path in the title when the sheet
+// holds a component. Does not ask about unsaved changes and leaves sheet_unsaved as it was.
+void open_flowsheet();
+// Insert: asks for a file and merges it into the sheet (only into empty cells and empty fields).
+// flowsheet_path, the title, sheet_unsaved and the journal stay as they were.
+void insert_flowsheet();
+// A dropped file list: a single readable file replaces the sheet after the unsaved-changes
+// question and becomes flowsheet_path. Several files, or a file that cannot be read, change
+// nothing (no question asked).
+void open_dropped_flowsheet();
+// The file named on the command line: read into the (empty) sheet without clearing it; the title
+// names it when the sheet then holds a component. flowsheet_path stays empty.
+void open_flowsheet_from_path(const std::string& path);
+
+}  // namespace veskaro

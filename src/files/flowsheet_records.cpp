@@ -1,0 +1,111 @@
+// The flow-sheet file format: writing the records of the sheet and reading them back. Works on
+// lines in memory; the commands that move them to and from disk are in flowsheet_commands.cpp.
+#include <cassert>
+
+#include "app/model/model.h"
+#include "files/flowsheet_file.h"
+#include "files/load_checks.h"
+
+namespace veskaro {
+
+std::string three_digit_text(int n) {
+  assert(n >= 0 && n <= 999);
+  std::string text = std::to_string(n);
+  return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
+}
+
+std::string two_digit_text(int k) {
+  assert(k >= 0 && k <= 99);
+  return k < 10 ? "0" + std::to_string(k) : std::to_string(k);
+}
+
+std::vector<std::string> flowsheet_file_lines() {
+  std::vector<std::string> lines = {"", std::string(FILE_HEADER_TEXT), std::string(FILE_HEADER_RULE), ""};
+  for (int x = 0; x < GRID_SIZE; ++x) {
+    for (int y = 0; y < GRID_SIZE; ++y) {
+      const int code = flow_sheet_grid[x][y];
+      if (code <= 0) continue;
+      lines.emplace_back();
+      lines.emplace_back(RECORD_CELL);
+      lines.push_back(std::string(RECORD_POSITION_X) + three_digit_text(x));
+      lines.push_back(std::string(RECORD_POSITION_Y) + three_digit_text(y));
+      lines.push_back(std::string(RECORD_CODE) + std::to_string(code));
+      const ComponentRecord* record = component_data.find(x, y);
+      if (record == nullptr) continue;
+      for (int k = 0; k < FIELD_COUNT; ++k) {
+        if ((*record)[k].empty()) continue;
+        lines.emplace_back();
+        lines.emplace_back(RECORD_FIELD);
+        lines.push_back(std::string(RECORD_FILE_FIELD_NUMBER) + two_digit_text(k));
+        lines.push_back((*record)[k]);
+      }
+    }
+  }
+  return lines;
+}
+
+void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {
+  static const std::string missing_line;
+  auto line_at = [&](std::size_t i) -> const std::string& { return i < lines.size() ? lines[i] : missing_line; };
+  // The current position: set by every cell record, used by the field records after it. Field
+  // records before the first cell record go to (0, 0), which no reader takes.
+  int x = 0;
+  int y = 0;
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    const std::string& line = lines[i++];
+    if (line == RECORD_CELL) {
+      x = read_record_integer(last_characters(line_at(i), 3));
+      y = read_record_integer(last_characters(line_at(i + 1), 3));
+      const int code = read_record_integer(last_characters(line_at(i + 2), 3));
+      i += 3;
+      if (!loaded_position_accepted(x, y)) continue;
+      if (merge && flow_sheet_grid[x][y] != 0) continue;
+      place_loaded_component(x, y, code);
+    } else if (line == RECORD_FIELD) {
+      const int k = read_record_integer(last_characters(line_at(i), 2));
+      const std::string& value = line_at(i + 1);
+      i += 2;
+      if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) continue;
+      if (merge && !component_data.get(x, y, k).empty()) continue;
+      store_loaded_field(x, y, k, value);
+    }
+  }
+}
+
+bool sheet_holds_component() {
+  // The first occupied column and the first occupied row; a scan without a hit gives 0.
+  int first_column = 0;
+  int first_row = 0;
+  bool found = false;
+  for (int x = 0; x < GRID_SIZE && !found; ++x)
+    for (int y = 0; y < GRID_SIZE && !found; ++y)
+      if (flow_sheet_grid[x][y] > 0) {
+        first_column = x;
+        found = true;
+      }
+  found = false;
+  for (int y = 0; y < GRID_SIZE && !found; ++y)
+    for (int x = 0; x < GRID_SIZE && !found; ++x)
+      if (flow_sheet_grid[x][y] > 0) {
+        first_row = y;
+        found = true;
+      }
+  return first_column >= 1 && first_row >= 1;
+}
+
+std::string folder_of_path(std::string_view path) {
+  const std::size_t end = path.find_last_of("\\/");
+  return end == std::string_view::npos ? std::string() : std::string(path.substr(0, end + 1));
+}
+
+std::string extension_of_path(std::string_view path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  const std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+  const std::size_t dot = name.find_last_of('.');
+  return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot + 1));
+}
+
+std::string requester_start_folder() { return last_used_directory.empty() ? program_directory : last_used_directory; }
+
+}  // namespace veskaro
