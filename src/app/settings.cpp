@@ -99,9 +99,15 @@ std::string* const palette_flags[] = {
     &palette_show_inlets,            &palette_show_outlets,
 };
 
+// The unit labels in file order, as indices into unit_labels: the file puts the roughness right
+// after the heat duty, before the specific heat.
+constexpr int unit_file_order[UNIT_LABEL_COUNT] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                   11, 12, 13, 17, 14, 15, 16, 18, 19, 20};
+
 // Setting of value group i (0-based; group i has its label on line 3(i+1), its value on 3(i+1)+1).
 std::string* group_setting(int i) {
-  return i < UNIT_LABEL_COUNT ? unit_labels[i].setting : prefs_lines[i - UNIT_LABEL_COUNT].setting;
+  return i < UNIT_LABEL_COUNT ? unit_labels[unit_file_order[i]].setting
+                              : prefs_lines[i - UNIT_LABEL_COUNT].setting;
 }
 
 std::string preferences_path() { return program_directory + std::string(PREFERENCES_FILE_NAME); }
@@ -203,7 +209,7 @@ void save_preferences() {
   lines[0] = PREFS_TITLE;
   for (int i = 0; i < PREFS_GROUPS; ++i) {
     const int label_line = 3 * (i + 1);  // 1-based
-    lines[label_line - 1] = i < UNIT_LABEL_COUNT ? field_label(unit_labels[i].field)
+    lines[label_line - 1] = i < UNIT_LABEL_COUNT ? field_label(unit_labels[unit_file_order[i]].field)
                                                  : std::string(prefs_lines[i - UNIT_LABEL_COUNT].label);
     lines[label_line] = *group_setting(i);
   }

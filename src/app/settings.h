@@ -134,8 +134,8 @@ struct UnitLabel {
   std::string_view fallback;
 };
 
-// The 21 unit labels in file order; the first UNIT_MENU_GROUPS are the groups of the Units menu
-// in menu order (fields 1..14, 18, 19, 20), the last four the fixed labels.
+// The 21 unit labels: first the UNIT_MENU_GROUPS groups of the Units menu in menu order
+// (fields 1..14, 18, 19, 20), then the four fixed labels (fields 16, 23, 28, 29).
 constexpr int UNIT_LABEL_COUNT = 21;
 constexpr int UNIT_MENU_GROUPS = 17;
 extern const UnitLabel unit_labels[UNIT_LABEL_COUNT];
