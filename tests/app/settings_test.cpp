@@ -172,13 +172,15 @@ TEST_F(PreferencesFile, EachValueIsRepairedIntoItsSet) {
 }
 
 TEST_F(PreferencesFile, ReaderGoesByLinePositionWhateverTheLineEnds) {
-  // Value lines 4 and 7 with CR-only, LF-only and CR LF line ends mixed.
+  // Value lines 4, 7 and 10 with CR-only, LF-only, CR LF and NUL line ends mixed.
   std::string bytes = "Die Preferences von VESKARO:\r\rNennweite\nin\r\n\r\nDruck\rmbar abs\n";
+  bytes += std::string("\0Temperatur\0K\0", 14);
   write_bytes(bytes);
   load_preferences();
   EXPECT_EQ(unit_diameter, "in");
   EXPECT_EQ(unit_pressure, "mbar abs");
-  EXPECT_EQ(unit_temperature, "°C");
+  EXPECT_EQ(unit_temperature, "K");
+  EXPECT_EQ(unit_volume_flow, "m³/h");
 }
 
 TEST_F(PreferencesFile, WrittenFileHasItsFixedLayout) {
