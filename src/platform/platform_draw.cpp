@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -96,13 +97,18 @@ void fill_box(QImage& image, int x, int y, int width, int height, std::uint32_t 
 
 void outline_box(QImage& image, int x, int y, int width, int height, std::uint32_t colour) {
   if (width <= 0 || height <= 0) return;
-  const int x2 = x + width - 1;
-  const int y2 = y + height - 1;
-  hline(image, x, x2, y, colour);
-  hline(image, x, x2, y2, colour);
-  for (int row = y + 1; row < y2; ++row) {
-    put(image, x, row, colour);
-    put(image, x2, row, colour);
+  // Edges beyond the target are clamped just outside it, so far-away boxes cannot overflow.
+  auto clamp_x = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, image.width())); };
+  auto clamp_y = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, image.height())); };
+  const int left = clamp_x(x);
+  const int right = clamp_x(std::int64_t{x} + width - 1);
+  const int top = clamp_y(y);
+  const int bottom = clamp_y(std::int64_t{y} + height - 1);
+  hline(image, left, right, top, colour);
+  hline(image, left, right, bottom, colour);
+  for (int row = std::max(top + 1, 0); row < bottom && row < image.height(); ++row) {
+    put(image, left, row, colour);
+    put(image, right, row, colour);
   }
 }
 
@@ -521,6 +527,10 @@ void draw_set_colour(std::uint32_t colour) { draw_colour = colour & 0x00FFFFFFu;
 void draw_line(int x1, int y1, int x2, int y2) {
   if (!target_image) return;
   QImage& image = *target_image;
+  // A line wholly on one outer side of the target draws nothing.
+  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= image.width() && x2 >= image.width()) ||
+      (y1 >= image.height() && y2 >= image.height()))
+    return;
   // Bresenham; both end pixels are drawn.
   const std::int64_t dx = std::abs(std::int64_t{x2} - x1);
   const std::int64_t dy = -std::abs(std::int64_t{y2} - y1);

@@ -1,17 +1,111 @@
 // Code-page conversion and the line rules of the text file reader and writer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 #include "platform/platform.h"
 
 namespace veskaro {
 namespace {
 
-TEST(CodePage, RoundTripOfEveryDefinedByte) {
+bool undefined_in_cp1252(int byte) {
+  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+TEST(CodePage, EveryDefinedByteSurvivesTheRoundTrip) {
   for (int byte = 1; byte < 256; ++byte) {
-    if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) continue;
+    if (undefined_in_cp1252(byte)) continue;
     const std::string one(1, static_cast<char>(byte));
     EXPECT_EQ(utf8_to_cp1252(cp1252_to_utf8(one)), one) << "byte " << byte;
   }
+}
+
+TEST(CodePage, KnownCharacters) {
+  EXPECT_EQ(cp1252_to_utf8("\x80"), "\u20AC");
+  EXPECT_EQ(cp1252_to_utf8("m\xB2/s"), "m\u00B2/s");
+  EXPECT_EQ(cp1252_to_utf8("Fliessbild \xFC\xE4\xF6\xDF"), "Fliessbild \u00FC\u00E4\u00F6\u00DF");
+  EXPECT_EQ(utf8_to_cp1252("N*m4/mol\u00B2"), "N*m4/mol\xB2");
+  EXPECT_EQ(utf8_to_cp1252("\u20AC"), "\x80");
+  EXPECT_EQ(cp1252_to_utf8(""), "");
+  EXPECT_EQ(utf8_to_cp1252(""), "");
+}
+
+TEST(CodePage, WhatHasNoCounterpartBecomesAQuestionMarkAndTheRestStays) {
+  struct Case {
+    std::string input;
+    bool from_cp1252;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a\x81z", true, "a?z"},                       // byte without a character
+      {"\x8D\x8F\x90\x9D", true, "????"},
+      {"a\u4E2Dz", false, "a?z"},                     // character outside the code page
+      {"\U0001F600x", false, "?x"},                   // four-byte sequence
+      {"a\xC3", false, "a?"},                         // sequence cut off at the end
+      {"a\xFFz", false, "a?z"},                       // not UTF-8 at all
+      {"\xE4\xB8z", false, "?z"},                     // truncated sequence in the middle
+      {std::string("a\0b", 3), true, std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.from_cp1252 ? cp1252_to_utf8(c.input) : utf8_to_cp1252(c.input), c.expected) << c.input;
+  }
+}
+
+class TextFile : public ::testing::Test {
+ protected:
+  std::string path = "/tmp/veskaro_platform_text_" + std::to_string(getpid()) + ".txt";
+  void TearDown() override { std::remove(path.c_str()); }
+  void write_bytes(const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  std::string read_bytes() {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(TextFile, LinesEndAtCrLfCrLfOrNul) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"one", {"one"}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\ntwo", {"one", "two"}},
+      {"one\rtwo\r", {"one", "two"}},
+      {std::string("one\0two\0", 8), {"one", "two"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"x\x81y\xB0", {"x?y\u00B0"}},
+  };
+  for (const Case& c : cases) {
+    write_bytes(c.bytes);
+    std::vector<std::string> lines{"stale"};
+    ASSERT_TRUE(text_file_read_lines(path, lines));
+    EXPECT_EQ(lines, c.lines) << "bytes: " << c.bytes;
+  }
+}
+
+TEST_F(TextFile, WritingEndsEveryLineWithCrLfInTheCodePage) {
+  ASSERT_TRUE(text_file_write_lines(path, {"Druck \u00B0C", "", "\u4E2D"}));
+  EXPECT_EQ(read_bytes(), "Druck \xB0" "C\r\n\r\n?\r\n");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(text_file_read_lines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Druck \u00B0C", "", "?"}));
+}
+
+TEST_F(TextFile, FailuresAreReported) {
+  std::vector<std::string> lines;
+  EXPECT_FALSE(text_file_read_lines("/nonexistent/dir/file.txt", lines));
+  EXPECT_FALSE(text_file_write_lines("/nonexistent/dir/file.txt", {"x"}));
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The pixel rules: inclusive line ends, boxes of exactly w x h, outline and filled modes,
+// circles, clipping at the edges, opaque and keyed blits at any offset, picture limits.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+namespace veskaro {
+namespace {
+
+constexpr int PICTURE = 901;
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+// The picture as rows of '#' (not black) and '.' (black).
+std::string art(int sprite) {
+  std::string rows;
+  for (int y = 0; y < sprite_get_height(sprite); ++y) {
+    for (int x = 0; x < sprite_get_width(sprite); ++x) rows += image_get_pixel(sprite, x, y) ? '#' : '.';
+    rows += '\n';
+  }
+  return rows;
+}
+
+class Drawing : public ::testing::Test {
+ protected:
+  void SetUp() override { canvas(7, 7); }
+  void TearDown() override {
+    draw_end();
+    sprite_free(PICTURE);
+  }
+  void canvas(int w, int h) {
+    ASSERT_TRUE(sprite_create(PICTURE, w, h));
+    draw_begin(sprite_get_draw_target(PICTURE));
+    draw_set_colour(WHITE);
+    draw_set_mode(0);
+  }
+};
+
+TEST_F(Drawing, LinesIncludeBothEndPixelsInEveryDirection) {
+  struct Case {
+    int x1, y1, x2, y2;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, 1, 5, 1, ".......\n.#####.\n.......\n.......\n.......\n.......\n.......\n"},
+      {5, 1, 1, 1, ".......\n.#####.\n.......\n.......\n.......\n.......\n.......\n"},
+      {3, 0, 3, 2, "...#...\n...#...\n...#...\n.......\n.......\n.......\n.......\n"},
+      {0, 0, 6, 6, "#......\n.#.....\n..#....\n...#...\n....#..\n.....#.\n......#\n"},
+      {6, 0, 0, 6, "......#\n.....#.\n....#..\n...#...\n..#....\n.#.....\n#......\n"},
+      {0, 0, 6, 2, "##.....\n..###..\n.....##\n.......\n.......\n.......\n.......\n"},
+      {2, 2, 2, 2, ".......\n.......\n..#....\n.......\n.......\n.......\n.......\n"},
+      {-3, 3, 20, 3, ".......\n.......\n.......\n#######\n.......\n.......\n.......\n"},
+  };
+  for (const Case& c : cases) {
+    canvas(7, 7);
+    draw_line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(art(PICTURE), c.expected) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST_F(Drawing, BoxesAreExactlyWideAndHighFromTheirTopLeftPixel) {
+  draw_box(1, 2, 3, 2);
+  EXPECT_EQ(art(PICTURE), ".......\n.......\n.###...\n.###...\n.......\n.......\n.......\n");
+  canvas(7, 7);
+  draw_set_mode(4);
+  draw_box(1, 1, 5, 4);
+  EXPECT_EQ(art(PICTURE), ".......\n.#####.\n.#...#.\n.#...#.\n.#####.\n.......\n.......\n");
+  canvas(7, 7);
+  draw_set_mode(4);
+  draw_box(3, 3, 1, 1);
+  draw_box(0, 0, 0, 5);  // nothing for an empty box
+  draw_box(0, 0, 5, -1);
+  EXPECT_EQ(art(PICTURE), ".......\n.......\n.......\n...#...\n.......\n.......\n.......\n");
+}
+
+TEST_F(Drawing, ClippingAtTheEdgesOfTheTarget) {
+  draw_box(-2, -2, 4, 4);
+  draw_box(5, 5, 100, 100);
+  draw_pixel(-1, 3);
+  draw_pixel(7, 3);
+  draw_set_mode(4);
+  draw_box(-1, 3, 9, 5);
+  EXPECT_EQ(art(PICTURE), "##.....\n##.....\n.......\n#######\n.......\n.....##\n.....##\n");
+  EXPECT_EQ(draw_get_pixel(-1, 0), 0u);
+  EXPECT_EQ(draw_get_pixel(0, 0), WHITE);
+  // Far-away coordinates do not wrap around.
+  draw_line(-200000, 0, 200000, 0);
+  draw_line(-2000000000, -5, 2000000000, -5);
+  draw_box(2147483000, 0, 2000, 2);
+  draw_box(-2147483000, 0, 2147483000 + 7, 1);
+  EXPECT_EQ(image_get_pixel(PICTURE, 6, 0), WHITE);
+}
+
+TEST_F(Drawing, BoxInAColourLeavesTheDrawingColourUnchanged) {
+  draw_set_colour(0x123456);
+  draw_box_colour(0, 0, 2, 2, 0xABCDEF);
+  draw_pixel(4, 4);
+  EXPECT_EQ(image_get_pixel(PICTURE, 1, 1), 0xABCDEFu);
+  EXPECT_EQ(image_get_pixel(PICTURE, 4, 4), 0x123456u);
+  EXPECT_EQ(colour_compose(0x12, 0x34, 0x56), 0x123456u);
+}
+
+TEST_F(Drawing, CirclesByTheMidpointRule) {
+  canvas(9, 9);
+  draw_set_mode(4);
+  draw_circle(4, 4, 3);
+  EXPECT_EQ(art(PICTURE),
+            ".........\n"
+            "...###...\n"
+            "..#...#..\n"
+            ".#.....#.\n"
+            ".#.....#.\n"
+            ".#.....#.\n"
+            "..#...#..\n"
+            "...###...\n"
+            ".........\n");
+  canvas(9, 9);
+  draw_circle(4, 4, 3);
+  EXPECT_EQ(art(PICTURE),
+            ".........\n"
+            "...###...\n"
+            "..#####..\n"
+            ".#######.\n"
+            ".#######.\n"
+            ".#######.\n"
+            "..#####..\n"
+            "...###...\n"
+            ".........\n");
+  canvas(3, 3);
+  draw_circle(1, 1, 0);
+  draw_circle(1, 1, -1);
+  EXPECT_EQ(art(PICTURE), "...\n.#.\n...\n");
+  canvas(3, 3);
+  draw_set_mode(4);
+  draw_circle(0, 0, 2);  // clipped at the top-left
+  EXPECT_EQ(art(PICTURE), "..#\n..#\n##.\n");
+}
+
+TEST_F(Drawing, KeyedBlitLeavesBlackOutAtNegativeOffsets) {
+  constexpr int SPRITE = 902;
+  constexpr int WINDOW = 2;
+  ASSERT_TRUE(sprite_create(SPRITE, 3, 3));
+  draw_begin(sprite_get_draw_target(SPRITE));
+  draw_set_colour(0x00FF00);
+  draw_pixel(0, 0);
+  draw_pixel(2, 2);
+  draw_pixel(1, 2);
+  window_open(WINDOW, 10, 10, 60, 60, "blit", WINDOW_CAPTION);
+  screen_open_in_window(WINDOW, 0, 0, 4, 4);
+  screen_fill(WINDOW, 0x0000FF);
+  sprite_blit_keyed(WINDOW, SPRITE, -1, -1);
+  sprite_blit_keyed(WINDOW, SPRITE, 2, 2);
+  draw_begin(screen_get_draw_target(WINDOW));
+  std::string seen;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) seen += draw_get_pixel(x, y) == 0x00FF00 ? 'G' : draw_get_pixel(x, y) == 0xFF ? 'b' : '?';
+    seen += '\n';
+  }
+  EXPECT_EQ(seen, "bbbb\nGGbb\nbbGb\nbbbb\n");
+  // Opaque: black pixels replace what was there; clipped on the right and bottom.
+  sprite_blit(WINDOW, SPRITE, 2, -1);
+  EXPECT_EQ(draw_get_pixel(2, 0), 0u);
+  EXPECT_EQ(draw_get_pixel(3, 1), 0x00FF00u);
+  EXPECT_EQ(draw_get_pixel(2, 1), 0u);
+  EXPECT_EQ(draw_get_pixel(2, 2), 0x00FF00u);
+  sprite_blit(WINDOW, SPRITE, -10, -10);  // entirely outside: nothing happens
+  sprite_blit(WINDOW, 999999, 0, 0);     // no such sprite
+  draw_end();
+  sprite_free(SPRITE);
+  window_close(WINDOW);
+}
+
+TEST_F(Drawing, PictureLimits) {
+  constexpr int SHEET = 903;
+  EXPECT_TRUE(sprite_create(SHEET, 4096, 4096));
+  EXPECT_EQ(sprite_get_width(SHEET), 4096);
+  draw_begin(sprite_get_draw_target(SHEET));
+  draw_set_colour(WHITE);
+  draw_pixel(4095, 4095);
+  EXPECT_EQ(image_get_pixel(SHEET, 4095, 4095), WHITE);
+  struct Case {
+    int w, h;
+  } absurd[] = {{0, 10}, {10, 0}, {-5, 10}, {32769, 1}, {1, 40000}, {30000, 30000}, {2147483647, 2147483647}};
+  for (const Case& c : absurd) {
+    EXPECT_FALSE(sprite_create(SHEET, c.w, c.h)) << c.w << " x " << c.h;
+    EXPECT_FALSE(sprite_exists(SHEET));
+  }
+  // The target went away with the picture: drawing is a no-op, not a crash.
+  draw_pixel(1, 1);
+  EXPECT_EQ(draw_get_pixel(1, 1), 0u);
+}
+
+TEST_F(Drawing, CuttingAPartIntoANewImage) {
+  draw_box(2, 3, 2, 2);
+  ASSERT_TRUE(image_cut(904, PICTURE, 1, 2, 4, 4));
+  EXPECT_EQ(art(904), "....\n.##.\n.##.\n....\n");
+  ASSERT_TRUE(image_cut(904, PICTURE, 5, 5, 4, 4));  // partly outside: the rest stays black
+  EXPECT_EQ(image_get_width(904), 4);
+  EXPECT_FALSE(image_cut(905, 999999, 0, 0, 2, 2));
+  EXPECT_FALSE(image_cut(905, PICTURE, 0, 0, 0, 2));
+  image_free(904);
+  EXPECT_FALSE(image_exists(904));
+}
+
+TEST(Canvas, PresentShowsTheBackBuffer) {
+  window_open(1, 0, 0, 300, 200, "main", WINDOW_CAPTION | WINDOW_SIZABLE);
+  screen_open_in_window(1, 0, 30, 185, 129);
+  EXPECT_EQ(screen_get_width(1), 185);
+  EXPECT_EQ(screen_get_height(1), 129);
+  screen_fill(1, 0x404040);
+  draw_begin(screen_get_draw_target(1));
+  EXPECT_EQ(draw_get_pixel(184, 128), 0x404040u);
+  draw_end();
+  screen_present(1);
+  screen_close(1);
+  EXPECT_EQ(screen_get_width(1), 0);
+  EXPECT_EQ(screen_get_draw_target(1), 0);
+  window_close(1);
+  EXPECT_EQ(math_truncate(-2.7), -2);
+  EXPECT_EQ(math_truncate(2.7), 2);
+}
+
+}  // namespace
+}  // namespace veskaro
