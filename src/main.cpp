@@ -1,15 +1,9 @@
-// The program's entry.
-#include "app/model/model.h"
+// The program's entry: the platform first, then start-up and the main event loop.
+#include "app/startup.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
   veskaro::platform_init(argc, argv);
-  veskaro::create_model();
-  veskaro::window_open(1, 0, 0, 840, 620, "VESKARO", veskaro::WINDOW_CAPTION | veskaro::WINDOW_CLOSE_BOX |
-                                                        veskaro::WINDOW_SIZABLE | veskaro::WINDOW_MINMAX_BOXES |
-                                                        veskaro::WINDOW_CENTRED);
-  while (veskaro::event_wait() != veskaro::EVENT_CLOSE) {
-  }
-  veskaro::platform_shutdown();
+  veskaro::main_program();
   return 0;
 }
