@@ -412,6 +412,22 @@ std::string fixed_decimals_text(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   // The largest double in fixed notation has 309 digits before the point.
   char buffer[400];
+  // The shortest text that reads back as the same double, padded with zeros, when it needs no
+  // more decimals than asked for: 1.4 stays 1.4000000000000000 instead of the 1.3999999999999999
+  // of its binary expansion, so that equal values typed and computed start with equal digits.
+  const auto [short_end, short_error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (short_error == std::errc()) {
+    std::string text(buffer, short_end);
+    const std::size_t point = text.find('.');
+    const int present = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (present <= decimals) {
+      if (decimals > 0) {
+        if (point == std::string::npos) text += '.';
+        text.append(static_cast<std::size_t>(decimals - present), '0');
+      }
+      return text;
+    }
+  }
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) return {};
   return std::string(buffer, end);
