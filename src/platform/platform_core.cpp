@@ -403,12 +403,10 @@ void platform_init(int argc, char** argv) {
   first_parameter = argc > 1 && argv[1] ? argv[1] : "";
   application = new QApplication(saved_argc, saved_argv.data());
   QApplication::setQuitOnLastWindowClosed(false);
-  // Registered after the toolkit's own globals exist, so it runs before they go away.
-  std::atexit([] {
-    platform_shutdown();
-    delete application;
-    application = nullptr;
-  });
+  // Registered after the toolkit's own globals exist, so the windows go before them. The
+  // application object itself stays until the process ends: some of the toolkit's globals that
+  // come into being later (input devices) must not outlive it.
+  std::atexit([] { platform_shutdown(); });
   mapper = new EventMapper;
   application->installEventFilter(mapper);
   shutting_down = false;
@@ -578,8 +576,10 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   record.last_size = QSize(inner_width, inner_height);
 
   if (flags & WINDOW_CENTRED) {
+    // Frame positions, centred by inner sizes (the frames of both windows are alike).
     QRect around = screen_area();
-    if (WindowRecord* owner_record = find_window(record.owner)) around = owner_record->top->frameGeometry();
+    if (WindowRecord* owner_record = find_window(record.owner))
+      around = QRect(owner_record->top->pos(), owner_record->top->size());
     x = around.x() + (around.width() - inner_width) / 2;
     y = around.y() + (around.height() - inner_height) / 2;
   }
