@@ -13,20 +13,6 @@
 
 namespace veskaro {
 
-std::string wk_density_prop;
-std::string wk_dynamic_viscosity_prop;
-std::string wk_kinematic_viscosity_prop;
-std::string wk_specific_heat_prop;
-std::string wk_saturation_temperature_prop;
-std::string wk_saturation_pressure_prop;
-std::string wk_heat_of_evaporation_prop;
-std::string wk_adiabatic_exponent_prop;
-std::string wk_normal_density_prop;
-std::string wk_molar_heat_capacity_prop;
-std::string wk_vdw_a_prop;
-std::string wk_vdw_b_prop;
-std::string wk_message_number_prop;
-
 namespace {
 
 // Water without a temperature.

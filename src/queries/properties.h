@@ -4,32 +4,22 @@
 // from the two built-in tables by linear interpolation; thermal oil has constant properties; air
 // has constants and two temperature formulas; every other medium has no model.
 //
-// The lookup leaves its results as texts in the output slots below (computed values with ten
+// The lookup leaves its results as texts in the output slots listed below (computed values with ten
 // decimals, constants as their literal text) and, when an input lies outside the range of its
 // table, a message number; it never shows a message itself.
 
 #include <string>
 #include <string_view>
 
+#include "queries/workspace.h"
+
 namespace veskaro {
 
-// ---------------------------------------------------------------------------------------------
-// Outputs (calculation workspace slots ending in _prop)
-// ---------------------------------------------------------------------------------------------
-
-extern std::string wk_density_prop;                  // kg/m³
-extern std::string wk_dynamic_viscosity_prop;        // Pa s
-extern std::string wk_kinematic_viscosity_prop;      // m²/s, water without a temperature only
-extern std::string wk_specific_heat_prop;            // kJ/(kg K)
-extern std::string wk_saturation_temperature_prop;   // K, condensate and steam found by pressure
-extern std::string wk_saturation_pressure_prop;      // Pa, condensate and steam found by temperature
-extern std::string wk_heat_of_evaporation_prop;      // kJ/kg
-extern std::string wk_adiabatic_exponent_prop;       // saturated steam, air
-extern std::string wk_normal_density_prop;           // kg/m³ at 0 °C and 1 bar, air
-extern std::string wk_molar_heat_capacity_prop;      // J/(mol K), air
-extern std::string wk_vdw_a_prop;                    // van der Waals a, air
-extern std::string wk_vdw_b_prop;                    // van der Waals b, air
-extern std::string wk_message_number_prop;           // "" or one of the range messages below
+// The outputs are workspace slots ending in _prop (queries/workspace.h): wk_density_prop,
+// wk_dynamic_viscosity_prop, wk_kinematic_viscosity_prop, wk_specific_heat_prop,
+// wk_saturation_temperature_prop, wk_saturation_pressure_prop, wk_heat_of_evaporation_prop,
+// wk_adiabatic_exponent_prop, wk_normal_density_prop, wk_molar_heat_capacity_prop, wk_vdw_a_prop,
+// wk_vdw_b_prop and wk_message_number_prop.
 
 // ---------------------------------------------------------------------------------------------
 // Range messages (message numbers as the lookup writes them)
