@@ -37,6 +37,8 @@ class FilesTest : public ::testing::Test {
 
   std::string path_in_folder(const std::string& name) const { return (folder_ / name).string(); }
 
+ public:
+
   // Writes the codes of a whole footprint (anchor code plus dy * W + dx), as the editor does.
   static void put_component(int x, int y, int code) {
     const int w = footprint_columns(code);
@@ -76,6 +78,7 @@ class FilesTest : public ::testing::Test {
     }
   }
 
+ protected:
   std::filesystem::path folder_;
 };
 
