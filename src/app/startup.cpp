@@ -44,6 +44,7 @@ const std::array<PaletteFamily, PALETTE_FAMILY_COUNT> palette_families = {{
     {&palette_show_outlets, {621, 622, 623, 624}},
 }};
 
+std::string program_path_override;
 bool program_end_simulated = false;
 bool program_ended = false;
 int program_exit_code = 0;
@@ -113,18 +114,17 @@ bool family_shown(const PaletteFamily& family) { return *family.flag == KEY_SET;
 // at the right edge of window 1.
 void lay_out_palette(bool create) {
   const int w = window_inner_width;
-  int y = CANVAS_TOP;
-  for (const PaletteFamily& family : palette_families) {
-    if (!family_shown(family)) continue;
+  for (int f = 0; f < PALETTE_FAMILY_COUNT; ++f) {
+    const int y = palette_row_top(f);
+    if (y < 0) continue;
     for (int i = 0; i < 4; ++i) {
-      const int code = family.codes[i];
+      const int code = palette_families[f].codes[i];
       const int x = w - 4 * PALETTE_BUTTON_SIZE + i * PALETTE_BUTTON_SIZE;
       if (create)
         control_create_image_button(WIN_MAIN, code, x, y, PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE, code);
       else if (control_exists(code))
         control_move(code, x, y, PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE);
     }
-    y += PALETTE_BUTTON_SIZE;
   }
 }
 
@@ -212,6 +212,14 @@ void cut_palette_icons() {
   image_cut(IMAGE_FLAG_SPANISH, IMAGE_ICON_SHEET, FLAG_LEFT_SPANISH, FLAG_TOP, FLAG_WIDTH, FLAG_HEIGHT);
 }
 
+int palette_row_top(int family) {
+  if (family < 0 || family >= PALETTE_FAMILY_COUNT || !family_shown(palette_families[family])) return -1;
+  int y = CANVAS_TOP;
+  for (int f = 0; f < family; ++f)
+    if (family_shown(palette_families[f])) y += PALETTE_BUTTON_SIZE;
+  return y;
+}
+
 void create_palette_buttons() { lay_out_palette(true); }
 
 void move_palette_buttons() { lay_out_palette(false); }
@@ -248,7 +256,7 @@ bool start_up_program() {
   decode_builtin_pictures();
 
   // 5. Where the program lives: the preferences file sits beside it.
-  program_path = platform_program_path();
+  program_path = program_path_override.empty() ? platform_program_path() : program_path_override;
   program_directory = folder_with_separator(program_path);
 
   // 6-7. The settings; without a preferences file the disclaimer comes first.

@@ -88,6 +88,9 @@ extern const std::array<PaletteFamily, PALETTE_FAMILY_COUNT> palette_families;
 void main_program();
 // Start-up up to and with the drop targets; false when the user declined the disclaimer.
 bool start_up_program();
+// When not "", start-up takes this as the program's path instead of the program file's (tests
+// point the preferences file into a folder of their own with it).
+extern std::string program_path_override;
 // Decodes the built-in pictures into images 1, 0, 2, 3, 4, 5 (in that order).
 void decode_builtin_pictures();
 // Sets window_inner_width/height (saved size or 840 x 620), cell_size_px 40, the footprint size,
@@ -103,6 +106,9 @@ void cut_palette_icons();
 void create_palette_buttons();
 // Moves the existing buttons of the shown families to the positions window_inner_width gives.
 void move_palette_buttons();
+// The top edge of family `family`'s palette row (index into palette_families), -1 when the
+// family is not shown; its four buttons stand at x = window_inner_width - 112, -84, -56, -28.
+int palette_row_top(int family);
 // Tooltips in the interface language: component names on the palette, the toolbar's own texts.
 void set_palette_tooltips();
 void set_toolbar_tooltips();
