@@ -402,5 +402,8 @@ void script_push_requester_answer(const std::string& path, int pattern_index);
 void script_set_drop(int format, const std::string& text);
 // The address platform_open_url was last asked to open while scripted ("" when none).
 std::string script_last_url();
+// While scripted, window_get_foreground answers `window` (0: as the toolkit reports it, the
+// default after script_begin).
+void script_set_foreground(int window);
 
 }  // namespace veskaro

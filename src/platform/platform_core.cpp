@@ -63,6 +63,7 @@ bool scripted = false;
 std::deque<ScriptEntry> script;
 int script_taken = 0;
 ScriptEntry script_input;  // the entry taken last; holds mouse and keys
+int scripted_foreground = 0;  // see script_set_foreground
 std::deque<std::pair<std::string, int>> requester_answers;
 std::string last_url;
 
@@ -641,7 +642,12 @@ void window_activate(int window) {
   QCoreApplication::processEvents();
 }
 
-int window_get_foreground() { return window_number_of(QApplication::activeWindow()); }
+int window_get_foreground() {
+  if (scripted && scripted_foreground != 0) return scripted_foreground;
+  return window_number_of(QApplication::activeWindow());
+}
+
+void script_set_foreground(int window) { scripted_foreground = window; }
 
 int window_get_left(int window) {
   WindowRecord* record = find_window(window);
@@ -708,6 +714,7 @@ void script_begin() {
   escape_latch = false;
   last_url.clear();
   current = Event{};
+  scripted_foreground = 0;
 }
 
 void script_end() {
@@ -771,3 +778,7 @@ bool is_scripted() { return scripted; }
 }  // namespace detail
 
 }  // namespace veskaro
+
+// The font library keeps a few allocations for the life of the process; the leak checker of
+// sanitized builds is told so, so that a clean run ends cleanly.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
