@@ -27,7 +27,8 @@ class MainMenu : public ::testing::Test {
   void SetUp() override {
     reset_program_state();
     set_default_preferences();
-    window_open(MAIN_MENU_WINDOW, 0, 0, 840, 620, "VESKARO", WINDOW_CAPTION);
+    // Away from the screen corner where the pointer rests, so that showing it sends no enter event.
+    window_open(MAIN_MENU_WINDOW, 100, 100, 840, 620, "VESKARO", WINDOW_CAPTION);
     toolbar_create(MAIN_MENU_WINDOW, MAIN_TOOLBAR);
     for (int id : toolbar_buttons) toolbar_add_button(MAIN_TOOLBAR, id, TOOLBAR_IMAGE_NEW);
     clipboard_clear();
