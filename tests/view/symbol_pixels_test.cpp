@@ -1,0 +1,166 @@
+// The symbols as pixels: every code rendered at 10, 15, 40 and 60 pixels per cell (with its data
+// marker) into one picture per zoom, compared pixel by pixel with the reviewed pictures in
+// tests/view/golden/. Run with VESKARO_WRITE_GOLDENS=1 to write the pictures anew instead; look
+// at them before committing them.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/model/keys.h"
+#include "app/model/model.h"
+#include "platform/platform.h"
+#include "test_support.h"
+#include "view/view.h"
+
+namespace veskaro {
+namespace {
+
+constexpr int SHEET_IMAGE = 901;
+constexpr int SLOTS_PER_ROW = 8;
+constexpr int SLOT_CELLS = 6;  // the largest footprint is 5 cells; one cell of space
+
+std::filesystem::path golden_path(int cell) {
+  return std::filesystem::path(__FILE__).parent_path() / "golden" / ("symbols_" + std::to_string(cell) + ".png");
+}
+
+// Reads an 8-bit RGB or RGBA PNG; false when it cannot be read.
+bool read_png(const std::filesystem::path& path, int& width, int& height, std::vector<std::uint32_t>& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> buffer(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return false;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  pixels.resize(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = (std::uint32_t{buffer[i * 3]} << 16) | (std::uint32_t{buffer[i * 3 + 1]} << 8) | buffer[i * 3 + 2];
+  return true;
+}
+
+// Draws every code with its marker, white on black, each in its slot of 6 x 6 cells.
+void render_symbol_sheet(int cell) {
+  const std::vector<int>& codes = symbol_codes();
+  const int slot = SLOT_CELLS * cell;
+  const int rows = (static_cast<int>(codes.size()) + SLOTS_PER_ROW - 1) / SLOTS_PER_ROW;
+  ASSERT_TRUE(image_create(SHEET_IMAGE, SLOTS_PER_ROW * slot, rows * slot));
+  cell_size_px = static_cast<float>(cell);
+  draw_begin(image_get_draw_target(SHEET_IMAGE));
+  draw_set_mode(DRAW_MODE_OUTLINE);
+  draw_set_colour(colour_compose(255, 255, 255));
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    current_code = static_cast<std::int16_t>(codes[i]);
+    set_component_extent(codes[i]);
+    draw_component_symbol(static_cast<int>(i % SLOTS_PER_ROW) * slot, static_cast<int>(i / SLOTS_PER_ROW) * slot,
+                          KEY_WITH_DATA);
+  }
+  draw_end();
+}
+
+class SymbolPixels : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_program_state(); }
+  void TearDown() override { image_free(SHEET_IMAGE); }
+};
+
+TEST_F(SymbolPixels, EveryCodeMatchesItsReviewedPicture) {
+  const bool write = std::getenv("VESKARO_WRITE_GOLDENS") != nullptr;
+  for (int cell : {10, 15, 40, 60}) {
+    render_symbol_sheet(cell);
+    const std::filesystem::path path = golden_path(cell);
+    if (write) {
+      std::filesystem::create_directories(path.parent_path());
+      ASSERT_TRUE(image_save_png(SHEET_IMAGE, path.string())) << path;
+      continue;
+    }
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> golden;
+    ASSERT_TRUE(read_png(path, width, height, golden)) << "cannot read " << path;
+    ASSERT_EQ(width, image_get_width(SHEET_IMAGE)) << cell;
+    ASSERT_EQ(height, image_get_height(SHEET_IMAGE)) << cell;
+    // Differences counted per slot, so that a failure names the codes.
+    const int slot = SLOT_CELLS * cell;
+    std::map<int, int> differing;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (image_get_pixel(SHEET_IMAGE, x, y) != golden[static_cast<std::size_t>(y) * width + x]) {
+          const std::size_t index = static_cast<std::size_t>(y / slot) * SLOTS_PER_ROW + x / slot;
+          ++differing[index < symbol_codes().size() ? symbol_codes()[index] : -1];
+        }
+    for (const auto& [code, count] : differing)
+      ADD_FAILURE() << "code " << code << " at " << cell << " px: " << count << " pixels differ";
+  }
+}
+
+bool white(int image, int x, int y) { return image_get_pixel(image, x, y) == colour_compose(255, 255, 255); }
+
+// Draws one code at (x, y) into a fresh black picture of w x h.
+void draw_alone(int code, float cell, int x, int y, int w, int h, std::string_view text = "") {
+  ASSERT_TRUE(image_create(SHEET_IMAGE, w, h));
+  cell_size_px = cell;
+  current_code = static_cast<std::int16_t>(code);
+  set_component_extent(code);
+  draw_begin(image_get_draw_target(SHEET_IMAGE));
+  draw_set_mode(DRAW_MODE_OUTLINE);
+  draw_set_colour(colour_compose(255, 255, 255));
+  draw_component_symbol(x, y, text);
+  draw_end();
+}
+
+TEST_F(SymbolPixels, DataMarkerIsThreePixelsInARow) {
+  struct Case {
+    int code;
+    float cell;
+    std::vector<std::pair<int, int>> pixels;
+  };
+  const Case cases[] = {
+      {311, 40, {{29, 35}, {32, 35}, {36, 35}}},
+      {311, 10, {{7, 9}, {8, 9}, {9, 9}}},
+      {101, 40, {{101, 188}, {105, 188}, {109, 188}}},
+  };
+  for (const Case& c : cases) {
+    draw_alone(c.code, c.cell, 0, 0, 300, 300);
+    for (const auto& [x, y] : c.pixels) EXPECT_FALSE(white(SHEET_IMAGE, x, y)) << c.code << " " << x << "," << y;
+    draw_alone(c.code, c.cell, 0, 0, 300, 300, KEY_WITH_DATA);
+    for (const auto& [x, y] : c.pixels) EXPECT_TRUE(white(SHEET_IMAGE, x, y)) << c.code << " " << x << "," << y;
+  }
+}
+
+TEST_F(SymbolPixels, EvaporatorErasesAStripRightOfItsFootprint) {
+  ASSERT_TRUE(image_create(SHEET_IMAGE, 200, 220));
+  cell_size_px = 40;
+  current_code = 151;
+  set_component_extent(151);
+  draw_begin(image_get_draw_target(SHEET_IMAGE));
+  draw_set_mode(DRAW_MODE_FILLED);
+  draw_box_colour(0, 0, 200, 220, colour_compose(255, 255, 255));
+  draw_set_mode(DRAW_MODE_OUTLINE);
+  draw_set_colour(colour_compose(255, 0, 0));
+  draw_component_symbol(0, 0, "");
+  draw_end();
+  for (int x = 120; x <= 131; ++x)
+    for (int y = 40; y <= 99; ++y) ASSERT_FALSE(white(SHEET_IMAGE, x, y)) << x << "," << y;
+  EXPECT_TRUE(white(SHEET_IMAGE, 132, 40));
+  EXPECT_TRUE(white(SHEET_IMAGE, 125, 39));
+  EXPECT_TRUE(white(SHEET_IMAGE, 125, 100));
+}
+
+TEST_F(SymbolPixels, LargeCirclesReachOnePixelPastTheFootprint) {
+  // 101 at 10 px: radius 15 around x + 15 touches column x + 30 at rows 19 and 31.
+  draw_alone(101, 10, 0, 0, 40, 60);
+  EXPECT_TRUE(white(SHEET_IMAGE, 30, 19));
+  EXPECT_TRUE(white(SHEET_IMAGE, 30, 31));
+  // 251 at 10 px: the lowest points of its circles lie on row y + H, below the erase box.
+  draw_alone(251, 10, 0, 0, 60, 40);
+  EXPECT_TRUE(white(SHEET_IMAGE, 19, 30));
+}
+
+}  // namespace
+}  // namespace veskaro
