@@ -11,6 +11,7 @@
 // - Drawing writes pixels directly: exact results, identical on every machine.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -363,6 +364,12 @@ struct ScriptEntry {
   bool shift = false;
   bool escape = false;
   bool del = false;
+  // What the user did to a control just before this event: typed a text into it, ticked or
+  // unticked it, or chose an entry of a drop-down list. Applied when the entry is taken.
+  int input_control = 0;
+  std::optional<std::string> input_text;
+  std::optional<int> input_state;
+  std::optional<int> input_selection;
 };
 
 // Rules of scripted mode:

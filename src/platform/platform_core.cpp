@@ -309,6 +309,11 @@ void take_script_entry() {
   ++script_taken;
   script_input = entry;
   if (entry.escape) escape_latch = true;
+  if (entry.input_control != 0 && control_exists(entry.input_control)) {
+    if (entry.input_text) control_set_text(entry.input_control, *entry.input_text);
+    if (entry.input_state) control_set_state(entry.input_control, *entry.input_state);
+    if (entry.input_selection) dropdown_select(entry.input_control, *entry.input_selection);
+  }
   current = Event{entry.code, entry.window, entry.source_id, entry.subkind, entry.word_param};
 }
 
