@@ -323,6 +323,11 @@ int take_queued() {
   return current.code;
 }
 
+// Brings a window to the front; the off-screen platform has no stacking order to change.
+void raise_window(QWidget* top) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
+}
+
 QRect screen_area() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -597,7 +602,7 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
       top->windowHandle()->setTransientParent(owner_record->top->windowHandle());
   }
   top->show();
-  top->raise();
+  raise_window(top);
   top->activateWindow();
 }
 
@@ -642,7 +647,7 @@ void window_activate(int window) {
   WindowRecord* record = find_window(window);
   if (!record) return;
   if (record->top->isMinimized()) record->top->showNormal();
-  record->top->raise();
+  raise_window(record->top);
   record->top->activateWindow();
   QCoreApplication::processEvents();
 }
