@@ -174,6 +174,36 @@ TEST_F(StartupTest, GeometryFallsBackToTheDefaultSizeWithoutASavedOne) {
   }
 }
 
+TEST_F(StartupTest, BuiltInPicturesAreDecodedAndTheIconSheetIsCutByPosition) {
+  decode_builtin_pictures();
+  const struct {
+    int image, width, height;
+  } sizes[] = {{IMAGE_ICON_SHEET, 454, 668}, {IMAGE_START_PICTURE, 552, 361}, {IMAGE_OPTIONS_START, 132, 94},
+               {IMAGE_SAVE_QUESTION_GERMAN, 182, 63}, {IMAGE_SAVE_QUESTION_ENGLISH, 182, 63},
+               {IMAGE_SAVE_QUESTION_SPANISH, 182, 63}};
+  for (const auto& s : sizes) {
+    ASSERT_TRUE(image_exists(s.image)) << s.image;
+    EXPECT_EQ(image_get_width(s.image), s.width) << s.image;
+    EXPECT_EQ(image_get_height(s.image), s.height) << s.image;
+  }
+  cut_palette_icons();
+  for (const PaletteFamily& family : palette_families)
+    for (int code : family.codes) {
+      EXPECT_EQ(image_get_width(code), 25) << code;
+      EXPECT_EQ(image_get_height(code), 25) << code;
+    }
+  // The German flag: black, red and gold bands, exactly where the sheet keeps them.
+  EXPECT_EQ(image_get_width(IMAGE_FLAG_GERMAN), 22);
+  EXPECT_EQ(image_get_pixel(IMAGE_FLAG_GERMAN, 0, 0), colour_compose(0, 0, 0));
+  EXPECT_EQ(image_get_pixel(IMAGE_FLAG_GERMAN, 21, 5), colour_compose(255, 0, 0));
+  EXPECT_EQ(image_get_pixel(IMAGE_FLAG_GERMAN, 0, 11), colour_compose(255, 255, 0));
+  EXPECT_EQ(image_get_pixel(IMAGE_FLAG_SPANISH, 10, 0), colour_compose(255, 0, 0));
+  EXPECT_EQ(image_get_pixel(IMAGE_FLAG_SPANISH, 10, 6), colour_compose(255, 255, 0));
+  // An icon's corner is the sheet's button face, not the grey between the icons.
+  EXPECT_EQ(image_get_pixel(501, 0, 0), colour_compose(192, 192, 192));
+  EXPECT_EQ(image_get_pixel(501, 24, 24), colour_compose(192, 192, 192));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Palette and toolbar
 // ---------------------------------------------------------------------------------------------
