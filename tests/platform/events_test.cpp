@@ -85,7 +85,11 @@ TEST_F(RealEvents, MouseOnTheCanvasGivesButtonCodesAndPositionsBelowTheMenuBar) 
   QTest::mouseRelease(canvas(), Qt::RightButton, {}, QPoint(7, 7));
   QTest::mousePress(canvas(), Qt::MiddleButton, {}, QPoint(7, 7));
   QTest::mouseRelease(canvas(), Qt::MiddleButton, {}, QPoint(7, 7));
-  QTest::mouseMove(canvas(), QPoint(20, 21));
+  QMouseEvent move(QEvent::MouseMove, QPointF(20, 21), canvas()->mapToGlobal(QPointF(20, 21)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas(), &move);
+  EXPECT_EQ(window_get_cursor_x(1), 20);
+  EXPECT_EQ(window_get_cursor_y(1), 51);
   const std::vector<Seen> expected = {{EVENT_LEFT_DOWN, 1, 0, 0},  {EVENT_LEFT_UP, 1, 0, 0},
                                       {EVENT_RIGHT_DOWN, 1, 0, 0}, {EVENT_RIGHT_UP, 1, 0, 0},
                                       {EVENT_MIDDLE_DOWN, 1, 0, 0}, {EVENT_MIDDLE_UP, 1, 0, 0},
