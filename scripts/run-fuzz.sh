@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the record readers with clang (libFuzzer) and runs each for a short,
+# bounded time. FUZZ_SECONDS sets the time per target (20), FUZZ_BUILD_DIR the build folder.
+# A crash or a broken sheet invariant ends the script with a non-zero status and leaves the input
+# that caused it (crash-*) in the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${FUZZ_BUILD_DIR:-${TMPDIR:-/tmp}/veskaro-fuzz}"
+seconds="${FUZZ_SECONDS:-20}"
+
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
+ninja -C "$build" -j4 > /dev/null
+
+for target in flowsheet clipboard; do
+  corpus="$build/corpus-$target"
+  mkdir -p "$corpus"
+  echo "fuzz_${target}_reader: ${seconds} s"
+  (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "./fuzz_${target}_reader" -max_total_time="$seconds" \
+      -max_len=8192 -timeout=10 -dict="$OLDPWD/fuzz/records.dict" -print_final_stats=0 \
+      "$corpus" "$OLDPWD/fuzz/corpus/$target" 2>&1 | tail -n 3)
+done
