@@ -385,6 +385,7 @@ struct ScriptEntry {
 //   choice as the next entry, a 13101 with the item number, or any other entry when nothing is
 //   chosen.
 // - platform_open_url does not open anything; the address is kept for script_last_url().
+// - platform_sleep returns at once (after letting the windows paint).
 // - Drops: script_set_drop sets what drop_format / drop_get_text / drop_get_files report for
 //   a scripted EVENT_DROP entry.
 class ScriptExhausted : public std::runtime_error {

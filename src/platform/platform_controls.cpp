@@ -274,6 +274,7 @@ QStringList name_filters(const std::string& pattern) {
 }
 
 int selected_pattern = 0;
+int last_focus_control = 0;
 
 std::string run_requester(const char* which, const std::string& title, const std::string& start_path,
                           const std::string& pattern, int preselected, bool save) {
@@ -548,13 +549,16 @@ void control_set_focus(int control) {
   ControlRecord* record = find_control(control);
   if (!record) return;
   record->widget->setFocus(Qt::OtherFocusReason);
+  last_focus_control = control;
   if (record->kind == Kind::STRING) static_cast<QLineEdit*>(record->widget.data())->selectAll();
 }
 
 int control_get_focus() {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return 0;
-  return control_number_of(focus);
+  if (QWidget* focus = QApplication::focusWidget()) return control_number_of(focus);
+  // No window is active: the control given the focus last still holds it within its window.
+  ControlRecord* record = find_control(last_focus_control);
+  if (record && record->widget->window()->focusWidget() == record->widget.data()) return last_focus_control;
+  return 0;
 }
 
 void control_set_tooltip(int control, const std::string& text) {

@@ -8,10 +8,13 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
@@ -102,9 +105,22 @@ int windows_key_code(int qt_key) {
   }
 }
 
-// True for the widgets whose mouse input is the window's own (background, inner area, canvas).
+// True for the widgets whose mouse input is the window's own: the inner area and the canvas.
+// (The inner area covers the whole window below the menu bar, so what reaches the top-level
+// widget itself was passed on by a child that did not take it.)
 bool is_background(QObject* object, WindowRecord& record) {
-  return object == record.top.data() || object == record.client.data() || object == record.canvas.data();
+  return object == record.client.data() || object == record.canvas.data();
+}
+
+// True when a mouse event reached the inner area only because the control under the mouse
+// did not take it. Labels and frames let clicks through to the window, as static controls do;
+// every other control (toolbar and status bar among them) keeps its clicks.
+bool passed_on_by_a_control(QObject* object, WindowRecord& record, QPoint position) {
+  if (object != record.client.data()) return false;
+  QWidget* hit = record.client->childAt(position);
+  while (hit && hit->parentWidget() != record.client.data()) hit = hit->parentWidget();
+  if (!hit || hit == record.canvas.data()) return false;
+  return !qobject_cast<QLabel*>(hit) && !qobject_cast<QGroupBox*>(hit);
 }
 
 std::pair<int, WindowRecord*> window_of_object(QObject* object) {
@@ -169,6 +185,7 @@ class EventMapper : public QObject {
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
     if (!is_background(object, *record)) return false;
+    if (passed_on_by_a_control(object, *record, event->position().toPoint())) return false;
     if (!record->top->isEnabled()) return true;
     int code = EVENT_MOUSE_MOVE;
     if (event->type() != QEvent::MouseMove) code = mouse_code(event->type(), event->button());
@@ -179,6 +196,7 @@ class EventMapper : public QObject {
   bool wheel(QObject* object, QWheelEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !is_background(object, *record)) return false;
+    if (passed_on_by_a_control(object, *record, event->position().toPoint())) return false;
     last_mouse_global = event->globalPosition().toPoint();
     const int delta = event->angleDelta().y();
     if (delta == 0) return true;
@@ -199,6 +217,9 @@ class EventMapper : public QObject {
     if (event->isAutoRepeat() && !down) return;
     record_key(code, down);
     auto [number, record] = window_of_object(object);
+    // Typing into a text field is the field's business, not the main window's.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))) return;
     if (number == 1 && code != 0) queue_event(down ? EVENT_KEY_DOWN : EVENT_KEY_UP, 1, 0, 0, code);
   }
 
@@ -447,6 +468,10 @@ std::string platform_program_path() {
 std::string platform_first_parameter() { return first_parameter; }
 
 void platform_sleep(int milliseconds) {
+  if (scripted) {
+    QCoreApplication::processEvents();
+    return;
+  }
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < milliseconds) {

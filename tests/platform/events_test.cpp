@@ -2,6 +2,8 @@
 // geometry read back in the convention the windows were opened with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,6 +52,15 @@ std::vector<Seen> drain() {
   return seen;
 }
 
+// Every code queued, in order, activation left out.
+std::vector<int> drain_codes() {
+  std::vector<int> codes;
+  for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
+    if (code != EVENT_ACTIVATE) codes.push_back(code);
+  }
+  return codes;
+}
+
 class RealEvents : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,6 +106,42 @@ TEST_F(RealEvents, MouseOnTheCanvasGivesButtonCodesAndPositionsBelowTheMenuBar) 
                                       {EVENT_MIDDLE_DOWN, 1, 0, 0}, {EVENT_MIDDLE_UP, 1, 0, 0},
                                       {EVENT_MOUSE_MOVE, 1, 0, 0}};
   EXPECT_EQ(drain(), expected);
+}
+
+TEST_F(RealEvents, LabelsLetClicksThroughAndOtherControlsKeepThem) {
+  control_create_label(1, 30, 300, 40, 80, 20, "label");
+  control_create_frame(1, 31, 300, 100, 90, 60, "frame");
+  QTest::mouseClick(widget_at(1, 310, 45), Qt::LeftButton, {}, QPoint(3, 4));
+  EXPECT_EQ(window_get_cursor_x(1), 303);
+  EXPECT_EQ(window_get_cursor_y(1), 44);
+  QTest::mouseClick(widget_at(1, 310, 130), Qt::RightButton, {}, QPoint(5, 30));
+  statusbar_create(1, 1, {100, -1});
+  QTest::mouseClick(widget_at(1, 200, 5), Qt::LeftButton);   // toolbar beside its buttons
+  QTest::mouseClick(widget_at(1, 10, 270), Qt::LeftButton);  // status bar
+  const std::vector<Seen> expected = {{EVENT_LEFT_DOWN, 1, 0, 0},
+                                      {EVENT_LEFT_UP, 1, 0, 0},
+                                      {EVENT_RIGHT_DOWN, 1, 0, 0},
+                                      {EVENT_RIGHT_UP, 1, 0, 0}};
+  EXPECT_EQ(drain(), expected);
+}
+
+TEST_F(RealEvents, SizeAndWindowStateChanges) {
+  window_resize(1, 420, 310);
+  EXPECT_EQ(drain_codes(), (std::vector<int>{EVENT_SIZE}));
+  top_of(1)->showMaximized();
+  QApplication::processEvents();
+  std::vector<int> codes = drain_codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), EVENT_MAXIMIZE), codes.end());
+  EXPECT_TRUE(window_is_maximised(1));
+  top_of(1)->showNormal();
+  QApplication::processEvents();
+  codes = drain_codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), EVENT_RESTORE), codes.end());
+  top_of(1)->showMinimized();
+  QApplication::processEvents();
+  codes = drain_codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), EVENT_MINIMIZE), codes.end());
+  top_of(1)->showNormal();
 }
 
 TEST_F(RealEvents, WheelDeltaInTheSignedHighWord) {
@@ -167,6 +214,11 @@ TEST_F(RealEvents, FocusLossComesFirstThenRepaintThenTheClick) {
   drain();
   QTest::mouseClick(canvas(), Qt::LeftButton);
   EXPECT_EQ(drain(), (std::vector<Seen>{{EVENT_LEFT_DOWN, 1, 0, 0}, {EVENT_LEFT_UP, 1, 0, 0}}));
+  // Typing into the field sends no key events of the main window.
+  QTest::keyClick(widget_at(1, 310, 45), Qt::Key_Delete);
+  QTest::keyClick(widget_at(1, 310, 45), Qt::Key_5);
+  EXPECT_EQ(drain(), std::vector<Seen>{});
+  EXPECT_EQ(control_get_text(10), "5");
   // Removing the field with the focus sends nothing.
   control_remove(10);
   EXPECT_EQ(drain(), std::vector<Seen>{});
