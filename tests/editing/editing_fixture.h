@@ -34,6 +34,7 @@ class EditingTest : public ::testing::Test {
     create_toolbar();
     create_status_bar();
     build_main_menu();
+    set_menu_state(MENU_STATE_INITIAL);
     clear_grid_and_history();
     set_component_extent(0);
   }
