@@ -348,6 +348,8 @@ TEST_F(FlowsheetFileTest, BadFilesLoadWithoutCrashAndWithoutLeavingTheGrid) {
     write_bytes(path, file.bytes);
     script_push_requester_answer(path, 0);
     open_flowsheet();
+    script_push_requester_answer(path, 0);  // merged into itself: occupied cells, set fields
+    insert_flowsheet();
     SCOPED_TRACE(file.name);
     expect_grid_consistent();
     for (int x = 0; x < GRID_SIZE; ++x) {
