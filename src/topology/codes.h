@@ -16,8 +16,6 @@ namespace veskaro {
 // Pass directions of a directional component (pass_direction).
 inline constexpr std::string_view PASS_WITH_COMPONENT = "Durchlauf in Bauteilrichtung";
 inline constexpr std::string_view PASS_AGAINST_COMPONENT = "Durchlauf entgegen der Bauteilrichtung";
-// The answer of walk_to_tee when its walk ended on a tee.
-inline constexpr std::string_view KEY_TEE_REACHED = "T-Stueck";
 
 // The code at (x, y); 0 off the grid.
 inline int code_at(int x, int y) { return cell_on_grid(x, y) ? flow_sheet_grid[x][y] : 0; }

@@ -120,11 +120,11 @@ void apply_parallel_case(const ParallelCase& pc, int x, int y) {
   const std::string known = port_word(x, y, pc.known);
   if (known.empty()) return;
   walk_to_tee(LEAVING[pc.p1], x, y);
-  if (result_text != KEY_TEE_REACHED) return;
+  if (result_text != ELEMENT_TEE) return;
   const int u = walk_x, v = walk_y;
   const std::string h = walk_direction;
   walk_to_tee(LEAVING[pc.p2], x, y);
-  if (result_text != KEY_TEE_REACHED || !walker_on(u, v)) return;
+  if (result_text != ELEMENT_TEE || !walker_on(u, v)) return;
   const std::string o = walk_direction;
   if (known == ENTERING[pc.known]) {
     set_port_word(x, y, pc.p1, LEAVING[pc.p1]);
@@ -161,7 +161,7 @@ void walk_to_tee(std::string_view direction, int x, int y) {
     const int c = code_at(walk_x, walk_y);
     if (is_vessel_stop(c) || is_inlet(c) || is_outlet(c)) return;
     if (is_tee(c)) {
-      result_text = KEY_TEE_REACHED;
+      result_text = ELEMENT_TEE;
       return;
     }
     if (walker_on(x, y)) return;

@@ -271,9 +271,10 @@ int forbidden_machine_message(ExploreMode mode, int c) {
 ExploreResult explore_tee_network(int x, int y, ExploreContext& ctx) {
   tee_stack_depth = 0;
   push_tee(x, y);
-  WalkGuard own_guard;
-  WalkGuard& guard = ctx.guard ? *ctx.guard : own_guard;
   while (tee_stack_depth > 0) {
+    // Each branch walk has its own guard, unless the caller's walk counts them all.
+    WalkGuard branch_guard;
+    WalkGuard& guard = ctx.guard ? *ctx.guard : branch_guard;
     const int tx = tee_stack_x[tee_stack_depth], ty = tee_stack_y[tee_stack_depth];
     put_walker(tx, ty);
     find_next_unvisited_exit(tx, ty);

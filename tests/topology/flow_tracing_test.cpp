@@ -4,6 +4,7 @@
 #include "topology/codes.h"
 #include "topology/flow_tracing.h"
 #include "topology/tee_ports.h"
+#include "topology/topology_check.h"
 
 namespace veskaro {
 namespace {
@@ -120,6 +121,37 @@ TEST(FlowTracing, UntracedPipeAndTee) {
               {13, 17, 502}, {13, 18, 521}, {14, 18, 501}, {15, 18, 101}});
   trace();
   EXPECT_EQ(last_message(), (ShownMessage{101, 1, 11, 16, 0, 0}));
+}
+
+TEST(FlowTracing, FullSheetOfLinesWithPumpsBetweenTees) {
+  // Rows across the whole grid: inlet, twenty tees each with a branch down to an outlet, a pump
+  // between every two tees, an outlet at the far end. Every pipe is traced.
+  reset_program_state();
+  reset_shown_messages();
+  for (int y = 0; y + 2 <= GRID_MAX; y += 3) {
+    flow_sheet_grid[0][y] = 611;
+    for (int x = 1; x < GRID_MAX; ++x) {
+      ComponentCode code = 501;
+      if (x % 10 == 2 && x <= 192) {
+        code = 512;
+        flow_sheet_grid[x][y + 1] = 502;
+        flow_sheet_grid[x][y + 2] = 622;
+      } else if (x % 10 == 7 && x < 192) {
+        code = 311;
+      }
+      flow_sheet_grid[x][y] = code;
+    }
+    flow_sheet_grid[GRID_MAX][y] = 621;
+  }
+  build_connection_maps();
+  sheet_test_state = KEY_SHEET_NOT_TESTED;
+  check_flowsheet_topology();
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_OK);
+  trace_flow_directions();
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(ports(192, 198), (TeePorts{"", DIR_RIGHT, DIR_RIGHT, DIR_DOWN}));
+  // Tee cells carry their directions in the port maps only.
+  for (int x = 0; x <= GRID_MAX; ++x) EXPECT_EQ(flow(x, 99), flow_sheet_grid[x][99] == 512 ? "" : DIR_RIGHT) << x;
 }
 
 TEST(TeePorts, ThirdPortFromTwoOthers) {

@@ -85,6 +85,9 @@ inline constexpr std::string_view PHASE_LIQUID = "fluessig";
 inline constexpr std::string_view PHASE_GASEOUS = "gasfoermig";
 inline constexpr std::string_view PHASE_UNKNOWN = "unbekannt";
 
+// Element kinds: a tee, as the walk to the next tee and the element searches answer it
+inline constexpr std::string_view ELEMENT_TEE = "T-Stueck";
+
 // Evaporator/condenser role (field 34)
 inline constexpr std::string_view MODE_EVAPORATOR = "Verdampfer";
 inline constexpr std::string_view MODE_CONDENSER = "Kondensator";
