@@ -6,13 +6,14 @@
 
 namespace veskaro {
 
-// Windows
-constexpr int WIN_START = 0;
+// Windows. To the platform layer number 0 means "no window" (an event's source window, the
+// owner), so the start window takes 13, a number no other window uses.
+constexpr int WIN_START = 13;
 constexpr int WIN_ABOUT = 11;
 constexpr int WIN_DISCLAIMER = 12;
 
 // Start window
-constexpr int START_PICTURE = 0;  // the image control
+constexpr int START_PICTURE = 1301;  // the image control (0 means "no control" to the platform)
 inline constexpr std::string_view START_WINDOW_TITLE = "VESKARO 5.0 is now ready for you, please klick ...";
 
 // Disclaimer: three labels and a pair of buttons beside each.
