@@ -119,6 +119,44 @@ TEST_F(Scripted, APopupDoesNotBlockAndItsChoiceIsTheNextEntry) {
   EXPECT_EQ(menu_get_item_text(81), "Cut blue parts");
 }
 
+TEST_F(Scripted, AnEntryCarriesWhatTheUserDidToAControl) {
+  window_open(2, 0, 0, 300, 200, "data", WINDOW_CAPTION);
+  control_create_string(2, 2201, 10, 10, 80, 20, "1.0");
+  control_create_checkbox(2, 2300, 10, 40, 80, 20, "x");
+  control_create_dropdown(2, 2400, 10, 70, 80, 20);
+  dropdown_add(2400, "Wasser");
+  dropdown_add(2400, "Luft");
+  ScriptEntry typed{.code = EVENT_CONTROL, .window = 2, .source_id = 2201, .subkind = CONTROL_FOCUS_LOST};
+  typed.input_control = 2201;
+  typed.input_text = "2,5";
+  ScriptEntry ticked{.code = EVENT_CONTROL, .window = 2, .source_id = 2300};
+  ticked.input_control = 2300;
+  ticked.input_state = 1;
+  ScriptEntry chosen{.code = EVENT_CONTROL, .window = 2, .source_id = 2400};
+  chosen.input_control = 2400;
+  chosen.input_selection = 1;
+  for (const ScriptEntry& entry : {typed, ticked, chosen}) script_push(entry);
+  EXPECT_EQ(control_get_text(2201), "1.0") << "nothing changes before the entry is taken";
+  event_wait();
+  EXPECT_EQ(control_get_text(2201), "2,5");
+  event_wait();
+  EXPECT_EQ(control_get_state(2300), 1);
+  event_wait();
+  EXPECT_EQ(dropdown_get_selected(2400), 1);
+}
+
+TEST_F(Scripted, ForegroundChosenByTheTest) {
+  window_open(2, 0, 0, 300, 200, "data", WINDOW_CAPTION);
+  script_set_foreground(1);
+  EXPECT_EQ(window_get_foreground(), 1);
+  script_set_foreground(2);
+  EXPECT_EQ(window_get_foreground(), 2);
+  script_begin();
+  script_set_foreground(0);  // back to what the toolkit reports
+  window_activate(2);
+  EXPECT_NE(window_get_foreground(), 1);
+}
+
 TEST_F(Scripted, DropsUrlsAndTheSwitch) {
   script_set_drop(DROP_FILES, "/tmp/a.vsk\n/tmp/b c.vsk");
   EXPECT_EQ(drop_format(), DROP_FILES);
