@@ -21,11 +21,11 @@ constexpr const char* DISCLAIMER_SPANISH =
     "Nadie puede garantizar el trabajo correcto de VESKARO. Por eso NINGUNA responsabilidad es tomada para los "
     "daños que se han producido por el uso de VESKARO.";
 
-// The four credit lines of the about box.
+// The four credit lines of the about box (each fits the 240-pixel label).
 constexpr const char* ABOUT_CREDITS[4] = {
-    "-  VESKARO 5.0 written by the VESKARO developers",
-    "-  VESKARO 5.0 written for process engineers",
-    "-  VESKARO 5.0 written 2026",
+    "-  VESKARO 5.0 written by its team",
+    "-  VESKARO 5.0 written in 2026",
+    "-  VESKARO 5.0 written for engineers",
     "-  VESKARO 5.0 written with enthusiasm",
 };
 
