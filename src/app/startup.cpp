@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/event_loop.h"
+#include "app/dialogs.h"
 #include "app/info_windows.h"
 #include "app/language.h"
 #include "app/menus.h"
@@ -128,18 +130,6 @@ void lay_out_palette(bool create) {
   }
 }
 
-// Waits for the close box of the main window and runs the orderly end; every other event is
-// taken and dropped. Stands in for the main event loop in builds that have none.
-void run_until_closed() {
-  for (;;) {
-    event_code = event_wait();
-    if (event_code == EVENT_CLOSE && event_get_source_window() == WIN_MAIN) {
-      shut_down_program();
-      if (program_ended) return;
-    }
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -250,6 +240,8 @@ bool start_up_program() {
   clear_settings();
   message_window_x = 0;
   message_window_y = 0;
+  options_dialog_x = 0;
+  options_dialog_y = 0;
   program_ended = false;
 
   // 3-4. The picture coders are part of the platform; the built-in pictures are decoded.
@@ -304,7 +296,7 @@ bool start_up_program() {
 
 void main_program() {
   if (!start_up_program()) return;
-  run_until_closed();
+  run_main_loop();
 }
 
 // ---------------------------------------------------------------------------------------------
