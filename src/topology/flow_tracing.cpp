@@ -131,9 +131,14 @@ void trace_from_directional_component(int x, int y) {
   write_back_to(x, y, up_guard);
 }
 
+// True when none of the three ports of the tee at (x, y) has a direction.
 bool tee_untraced(int x, int y) {
-  return !has_mark(tee_flow_top, x, y) && !has_mark(tee_flow_right, x, y) && !has_mark(tee_flow_left, x, y) &&
-         !has_mark(tee_flow_bottom, x, y);
+  const int c = code_at(x, y);
+  const bool top = c != 512 && has_mark(tee_flow_top, x, y);
+  const bool right = c != 513 && has_mark(tee_flow_right, x, y);
+  const bool left = c != 511 && has_mark(tee_flow_left, x, y);
+  const bool bottom = c != 514 && has_mark(tee_flow_bottom, x, y);
+  return !top && !right && !left && !bottom;
 }
 
 // Stage 9: the medium on the line above the top nozzle moves away from the vessel (evaporator)
