@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -171,6 +172,19 @@ class EventMapper : public QObject {
       case QEvent::DragEnter:
       case QEvent::DragMove: return drag(object, static_cast<QDragMoveEvent*>(event));
       case QEvent::Drop: return drop(object, static_cast<QDropEvent*>(event));
+      case QEvent::Enter:
+        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+          last_mouse_global = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        return false;
+      case QEvent::Leave:
+        // The mouse left one of the windows: it is outside every inner area until it comes back.
+        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first)
+          last_mouse_global = QPoint(-100000, -100000);
+        return false;
+      case QEvent::ApplicationDeactivate:
+        // Releases that happen while another program has the keyboard never reach us.
+        shift_down = escape_down = delete_down = false;
+        return false;
       default: return false;
     }
   }
@@ -184,6 +198,7 @@ class EventMapper : public QObject {
     auto [number, record] = window_of_object(object);
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
+    shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
     if (!is_background(object, *record)) return false;
     if (passed_on_by_a_control(object, *record, event->position().toPoint())) return false;
     if (!record->top->isEnabled()) return true;
@@ -561,9 +576,9 @@ QPoint cursor_in_window(int window) {
   }
   WindowRecord* record = find_window(window);
   if (!record || !record->client) return {-1, -1};
-  const QPoint global = QGuiApplication::platformName() == QLatin1String("offscreen") ? last_mouse_global
-                                                                                      : QCursor::pos();
-  const QPoint local = record->client->mapFromGlobal(global);
+  // The position of the last mouse event: the program reads the mouse right after the event
+  // it handles, and this stays true to what the events said (also for simulated input).
+  const QPoint local = record->client->mapFromGlobal(last_mouse_global);
   if (!record->client->rect().contains(local)) return {-1, -1};
   return local;
 }

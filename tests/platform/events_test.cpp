@@ -101,10 +101,20 @@ TEST_F(RealEvents, MouseOnTheCanvasGivesButtonCodesAndPositionsBelowTheMenuBar) 
   QApplication::sendEvent(canvas(), &move);
   EXPECT_EQ(window_get_cursor_x(1), 20);
   EXPECT_EQ(window_get_cursor_y(1), 51);
+  // Shift held during a click counts even when its press went to another program.
+  QTest::mousePress(canvas(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
+  EXPECT_TRUE(keyboard_is_key_down(KEY_SHIFT));
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_FALSE(keyboard_is_key_down(KEY_SHIFT));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(top_of(1), &leave);
+  EXPECT_EQ(window_get_cursor_x(1), -1);
+  EXPECT_EQ(window_get_cursor_y(1), -1);
   const std::vector<Seen> expected = {{EVENT_LEFT_DOWN, 1, 0, 0},  {EVENT_LEFT_UP, 1, 0, 0},
                                       {EVENT_RIGHT_DOWN, 1, 0, 0}, {EVENT_RIGHT_UP, 1, 0, 0},
                                       {EVENT_MIDDLE_DOWN, 1, 0, 0}, {EVENT_MIDDLE_UP, 1, 0, 0},
-                                      {EVENT_MOUSE_MOVE, 1, 0, 0}};
+                                      {EVENT_MOUSE_MOVE, 1, 0, 0}, {EVENT_LEFT_DOWN, 1, 0, 0},
+                                      {EVENT_LEFT_UP, 1, 0, 0}};
   EXPECT_EQ(drain(), expected);
 }
 

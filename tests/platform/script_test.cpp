@@ -151,10 +151,10 @@ TEST_F(Scripted, ForegroundChosenByTheTest) {
   EXPECT_EQ(window_get_foreground(), 1);
   script_set_foreground(2);
   EXPECT_EQ(window_get_foreground(), 2);
-  script_begin();
-  script_set_foreground(0);  // back to what the toolkit reports
-  window_activate(2);
-  EXPECT_NE(window_get_foreground(), 1);
+  script_begin();  // back to what the toolkit reports
+  window_close(2);
+  window_close(1);
+  EXPECT_EQ(window_get_foreground(), 0);
 }
 
 TEST_F(Scripted, DropsUrlsAndTheSwitch) {
