@@ -13,35 +13,35 @@ namespace veskaro {
 namespace {
 
 // One component of a template: its anchor cell and code.
-struct TemplatePart {
+struct TemplateComponent {
   int x;
   int y;
   int code;
 };
 
-constexpr TemplatePart PIPE_RUN[] = {
+constexpr TemplateComponent PIPE_RUN[] = {
     {45, 45, 611}, {46, 45, 501}, {47, 45, 501}, {48, 45, 501}, {49, 45, 621},
 };
 
-constexpr TemplatePart PIPE_RUN_WITH_VALVE[] = {
+constexpr TemplateComponent PIPE_RUN_WITH_VALVE[] = {
     {45, 45, 611}, {46, 45, 501}, {47, 45, 401}, {48, 45, 501}, {49, 45, 621},
 };
 
-constexpr TemplatePart PIPE_RUN_WITH_TWO_VALVES[] = {
+constexpr TemplateComponent PIPE_RUN_WITH_TWO_VALVES[] = {
     {44, 45, 611}, {45, 45, 501}, {46, 45, 401}, {47, 45, 501}, {48, 45, 401}, {49, 45, 501}, {50, 45, 621},
 };
 
-constexpr TemplatePart HEAT_EXCHANGER[] = {
+constexpr TemplateComponent HEAT_EXCHANGER[] = {
     {43, 47, 611}, {44, 47, 501}, {45, 46, 201}, {48, 47, 501}, {49, 47, 621},
     {46, 44, 624}, {46, 45, 502}, {46, 49, 502}, {46, 50, 614},
 };
 
-constexpr TemplatePart EVAPORATOR[] = {
+constexpr TemplateComponent EVAPORATOR[] = {
     {43, 50, 611}, {44, 50, 501}, {45, 46, 151}, {48, 49, 501}, {49, 49, 621},
     {46, 44, 624}, {46, 45, 502}, {46, 51, 502}, {46, 52, 614},
 };
 
-constexpr TemplatePart JACKETED_VESSEL[] = {
+constexpr TemplateComponent JACKETED_VESSEL[] = {
     {41, 47, 611}, {42, 47, 501}, {43, 47, 501}, {44, 47, 501}, {45, 46, 121}, {48, 49, 501},
     {49, 49, 501}, {50, 49, 501}, {51, 49, 621}, {46, 44, 612}, {46, 45, 502}, {46, 51, 502},
     {46, 52, 524}, {45, 52, 501}, {44, 52, 501}, {43, 52, 623},
@@ -49,7 +49,7 @@ constexpr TemplatePart JACKETED_VESSEL[] = {
 
 struct FlowsheetTemplate {
   std::string_view name;
-  std::span<const TemplatePart> parts;
+  std::span<const TemplateComponent> parts;
 };
 
 constexpr FlowsheetTemplate TEMPLATES[] = {
@@ -71,7 +71,7 @@ int insert_example_flowsheet(std::string_view name) {
   for (const FlowsheetTemplate& t : TEMPLATES) {
     if (t.name != name) continue;
     for (std::size_t n = 0; n < t.parts.size(); ++n) {
-      const TemplatePart& part = t.parts[n];
+      const TemplateComponent& part = t.parts[n];
       write_component_footprint(part.x, part.y, part.code);
       const bool last = n + 1 == t.parts.size();
       record_history_step(part.x, part.y, 0, 0, part.code, HISTORY_INSTALLED,
