@@ -45,6 +45,8 @@ class SheetView : public ::testing::Test {
     window_inner_width = 800;
     window_inner_height = 600;
     resize_canvas();
+    sprite_free(SHEET_PICTURE);
+    redraw_flowsheet();  // the sheet picture exists from start-up on
   }
   void TearDown() override {
     redraw_pause_ms = REDRAW_PAUSE_MS;
