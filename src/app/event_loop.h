@@ -1,0 +1,68 @@
+#pragma once
+// The main event loop: waits for the next event of any window and handles it on the one thread.
+// The events are tested in a fixed order (drop, activation, maximise and restore, minimise, size,
+// menu, palette button, key, left press, left release, right press, middle press, wheel, close);
+// a nested loop started by a branch (carrying, the data window, dialogs) leaves the event that
+// ended it in event_code, and the tests after that branch see it.
+
+namespace veskaro {
+
+// A cell computed from a mouse position; it may lie off the grid (check with cell_on_grid).
+struct MouseCell {
+  int x = 0;
+  int y = 0;
+  bool operator==(const MouseCell&) const = default;
+};
+
+// Zoom limits in pixels per cell, and the zoom steps one wheel event makes.
+constexpr float ZOOM_MIN_CELL_SIZE = 10.0F;
+constexpr float ZOOM_MAX_CELL_SIZE = 60.0F;
+constexpr int ZOOM_STEPS = 6;
+constexpr int WHEEL_NOTCH = 120;
+// Mouse positions at or above this line belong to the toolbar, not to the sheet.
+constexpr int SHEET_AREA_TOP = 24;
+// The pan keeps the first column shown between 2 and 50 and the first row between 5 and 50.
+constexpr int PAN_FIRST_SHOWN_MAX = 50;
+constexpr int PAN_FIRST_COLUMN_MIN = 2;
+constexpr int PAN_FIRST_ROW_MIN = 5;
+// Control numbers of the palette buttons.
+constexpr int PALETTE_CODE_FIRST = 101;
+constexpr int PALETTE_CODE_LAST = 998;
+
+// The sheet area (left of the palette margin, below the toolbar) and the palette margin.
+bool in_sheet_area(int mouse_x, int mouse_y);
+bool in_palette_margin(int mouse_x);
+// The cell under the mouse for the left button, Shift and drag marking.
+MouseCell left_button_cell(int mouse_x, int mouse_y);
+// The cell under the mouse for the right button.
+MouseCell right_button_cell(int mouse_x, int mouse_y);
+// The code of a mouse cell: the grid's code, 0 for a cell off the grid.
+int code_at_mouse_cell(const MouseCell& cell);
+
+// Runs the loop until the program ends (it returns only when the end is simulated by tests).
+void run_main_loop();
+// One pass: takes the next event into event_code and handles it.
+void main_loop_pass();
+// Handles the event in event_code by the test order above.
+void handle_main_loop_event();
+
+// The branches of the loop that work on the view and the window.
+void apply_window_size();   // maximised or restored: take the new inner size at once
+void choose_palette_component();
+void pick_up_component_under_mouse();
+void apply_pending_resize();  // at a left release
+void pan_sheet();
+void zoom_sheet(int wheel_delta);
+
+// The branches that connect the sheet to the rest of the program.
+void handle_drop();
+void handle_key_down();
+// Ends the selection at a left press in the sheet area: marks gone, blue commands greyed, redrawn.
+void clear_selection_for_press();
+// Drag marking after a left press: marks every component the mouse passes until the release.
+void drag_marking();
+// Marks the component covering the cell under the mouse (left-button formula) blue.
+void select_component_under_mouse();
+void handle_right_button();
+
+}  // namespace veskaro

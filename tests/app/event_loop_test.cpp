@@ -1,0 +1,469 @@
+// The main event loop through scripted input: the mouse-to-cell formulas, picking up and placing,
+// the palette, pan, zoom, resizing, closing, the right-button routing, marking, Delete and drops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "datawindow/data_window.h"
+#include "main_window_fixture.h"
+
+namespace veskaro {
+namespace {
+
+using EventLoopTest = MainWindowTest;
+
+// Types an item tag into the open data window: the field loses the focus, which stores it.
+void type_item_tag(const std::string& tag) {
+  ScriptEntry e;
+  e.code = EVENT_CONTROL;
+  e.window = WIN_DATA;
+  e.source_id = DATA_VALUE_BASE + FIELD_ITEM_NUMBER;
+  e.subkind = CONTROL_FOCUS_LOST;
+  e.input_control = DATA_VALUE_BASE + FIELD_ITEM_NUMBER;
+  e.input_text = tag;
+  script_push(e);
+}
+
+// Types an item tag into the open data window, then leaves it with a left release on the sheet.
+void leave_data_window_with_tag(const std::string& tag) {
+  type_item_tag(tag);
+  ScriptEntry e;
+  e.code = EVENT_LEFT_UP;
+  e.mouse_x = 5;
+  e.mouse_y = 5;
+  script_push(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse to cell
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, MouseCellsAtTheStartView) {
+  ASSERT_EQ(scroll_x, 1522);
+  ASSERT_EQ(scroll_y, 1654);
+  struct Case {
+    int mx, my;
+    MouseCell left, right;
+  };
+  const std::vector<Case> cases = {
+      {100, 100, {40, 42}, {40, 43}},  // (1622 / 40, 1754 / 40 - 1) and trunc(44.225) - 1
+      {0, 25, {38, 40}, {38, 41}},
+      {-1, -1, {38, 40}, {38, 40}},    // the mouse outside still names a cell
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(left_button_cell(c.mx, c.my), c.left) << c.mx << "," << c.my;
+    EXPECT_EQ(right_button_cell(c.mx, c.my), c.right) << c.mx << "," << c.my;
+  }
+  // Far off the sheet the cells leave the grid and read as empty.
+  scroll_x = -300;
+  scroll_y = -300;
+  EXPECT_EQ(left_button_cell(10, 10), (MouseCell{-7, -8}));
+  EXPECT_EQ(code_at_mouse_cell(left_button_cell(10, 10)), 0);
+  scroll_x = 8000;
+  EXPECT_EQ(code_at_mouse_cell({201, 5}), 0);
+}
+
+TEST_F(EventLoopTest, AClickPicksUpTheComponentInTheLeftCellAndARightClickOpensTheRightCell) {
+  put(40, 42, 501);
+  put(40, 43, 502);
+  // Left click at (100, 100): (40, 42) is taken up and placed at (45, 45) in one action.
+  push(EVENT_LEFT_DOWN, 100, 100);
+  push(EVENT_LEFT_UP, 100, 100);
+  push_placing_click(501, 45, 45);
+  run_script();
+  EXPECT_EQ(code_at(40, 42), 0);
+  EXPECT_EQ(code_at(45, 45), 501);
+  EXPECT_EQ(code_at(40, 43), 502);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  undo_history_steps();
+  EXPECT_EQ(code_at(40, 42), 501);
+  EXPECT_EQ(code_at(45, 45), 0);
+
+  // Right click at the same point: the data window of (40, 43).
+  push(EVENT_RIGHT_DOWN, 100, 100);
+  leave_data_window_with_tag("P-43");
+  run_script();
+  EXPECT_EQ(component_data.get(40, 43, FIELD_ITEM_NUMBER), "P-43");
+  EXPECT_EQ(component_data.get(40, 42, FIELD_ITEM_NUMBER), "");
+  EXPECT_FALSE(window_exists(WIN_DATA));
+}
+
+TEST_F(EventLoopTest, ALeftClickOnAnEmptyCellOnlyMarksTheSheetUnsaved) {
+  put(40, 43, 501);
+  const CellGrid before = flow_sheet_grid;
+  push(EVENT_LEFT_DOWN, 100, 100);
+  push(EVENT_LEFT_UP, 100, 100);
+  push(EVENT_MOUSE_MOVE, 100, 100);  // no carrying loop takes this
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 1);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  EXPECT_TRUE(flow_sheet_grid == before);
+  EXPECT_EQ(history_undo_count, 0);
+}
+
+TEST_F(EventLoopTest, LeftPressesInThePaletteMarginOrAtTheTopEdgeDoNothing) {
+  put(40, 42, 501);
+  for (auto [mx, my] : {std::pair{725, 100}, {800, 300}, {100, 24}, {100, 0}, {-1, -1}}) {
+    push(EVENT_LEFT_DOWN, mx, my);
+    push(EVENT_LEFT_UP, mx, my);
+    main_loop_pass();
+    EXPECT_EQ(script_remaining(), 1) << mx << "," << my << ": the press took no further event";
+    main_loop_pass();
+    EXPECT_EQ(sheet_unsaved, "") << mx << "," << my;
+    EXPECT_EQ(code_at(40, 42), 501);
+  }
+}
+
+TEST_F(EventLoopTest, AClickOffTheGridDoesNotIndexTheModel) {
+  // The view pushed beyond the sheet's top-left corner: the click's cell is (-2, -3).
+  scroll_x = -100;
+  scroll_y = -100;
+  push(EVENT_LEFT_DOWN, 30, 30);
+  push(EVENT_LEFT_UP, 30, 30);
+  main_loop_pass();
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  EXPECT_EQ(occupied_cells(), 0);
+  push(EVENT_RIGHT_DOWN, 30, 30);
+  main_loop_pass();
+  EXPECT_FALSE(window_exists(WIN_DATA));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Palette
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, APaletteButtonCarriesTheLastChosenComponentOnceTheMouseReachesTheSheet) {
+  push_control(WIN_MAIN, 611, 750, 40);
+  push(EVENT_MOUSE_MOVE, 760, 200);   // still in the margin
+  push_control(WIN_MAIN, 621, 780, 40);  // another button replaces it
+  push(EVENT_MOUSE_MOVE, 300, 300);   // the sheet is reached: carrying begins
+  push_placing_click(621, 46, 46);
+  push_placing_click(621, 48, 46);    // a palette component stays in hand
+  push(EVENT_MOUSE_MOVE, 760, 300);   // back to the palette: carrying ends
+  run_script();
+  EXPECT_EQ(code_at(46, 46), 621);
+  EXPECT_EQ(code_at(48, 46), 621);
+  EXPECT_EQ(occupied_cells(), 2);
+}
+
+TEST_F(EventLoopTest, AControlEventOfAnotherWindowOrOutsideThePaletteRangeCarriesNothing) {
+  push_control(WIN_MAIN, 6906, 300, 300);
+  push_control(6, 124, 300, 300);  // a dialog's control numbered like a component
+  run_script();
+  EXPECT_EQ(statusbar_get_field_text(MAIN_STATUS_BAR, 0), "");
+  EXPECT_EQ(occupied_cells(), 0);
+}
+
+TEST_F(EventLoopTest, TheCloseBoxWhileChoosingOnThePaletteIsNotLost) {
+  put(40, 42, 501);
+  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  push_control(WIN_MAIN, 611, 750, 40);
+  push(EVENT_CLOSE, 780, -1);
+  answer_save_question(SAVEQ_CANCEL);
+  run_script();
+  EXPECT_FALSE(program_ended);
+  EXPECT_EQ(code_at(40, 42), 501);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and pan
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, OneWheelNotchZoomsInSixStepsKeepingTheMiddleAndClampsAt60And10) {
+  struct Case {
+    float from;
+    int delta;
+    float to;
+    int scroll_x, scroll_y;
+  };
+  const std::vector<Case> cases = {
+      {40, 120, 46, 1816, 1948},
+      {58, 120, 60, 1588, 1722},
+      {10, -120, 10, 1522, 1654},
+      {41, -120, 35, 1240, 1366},
+  };
+  for (const Case& c : cases) {
+    cell_size_px = c.from;
+    scroll_x = 1522;
+    scroll_y = 1654;
+    ScriptEntry e;
+    e.code = EVENT_WHEEL;
+    e.word_param = static_cast<std::int64_t>(static_cast<std::uint16_t>(c.delta)) << 16;
+    script_push(e);
+    main_loop_pass();
+    EXPECT_EQ(cell_size_px, c.to) << c.from;
+    EXPECT_EQ(scroll_x, c.scroll_x) << c.from;
+    EXPECT_EQ(scroll_y, c.scroll_y) << c.from;
+  }
+}
+
+TEST_F(EventLoopTest, TheZoomRedrawsTheSheetAtTheNewCellSize) {
+  put(40, 42, 501);
+  mark_component_selected(40, 42);
+  ScriptEntry e;
+  e.code = EVENT_WHEEL;
+  e.word_param = std::int64_t{120} << 16;
+  script_push(e);
+  main_loop_pass();
+  // The pipe's line runs through the middle of its cell, now 46 pixels square; selected: blue.
+  EXPECT_EQ(image_get_pixel(SHEET_PICTURE, 40 * 46 + 23, 42 * 46 + 23), colour_compose(100, 100, 255));
+  EXPECT_EQ(image_get_pixel(SHEET_PICTURE, 40 * 40 + 20, 42 * 40 + 5), 0u) << "the old picture is gone";
+}
+
+TEST_F(EventLoopTest, APanFollowsTheMouseAndStopsAtItsLimitOnOneAxisOnly) {
+  push(EVENT_MIDDLE_DOWN, 600, 300);
+  push(EVENT_MOUSE_MOVE, 590, 300);
+  push(EVENT_MOUSE_MOVE, 300, 300);  // offset -300: first column 45.55, allowed
+  push(EVENT_MOUSE_MOVE, 100, 280);  // offset -500 would show column 50.55: x stays at -300
+  push(EVENT_MIDDLE_UP, 100, 250);   // y moves on: -50
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(pan_offset_x, -300.0F);
+  EXPECT_EQ(pan_offset_y, -50.0F);
+  EXPECT_EQ(scroll_x, 1822);
+  EXPECT_EQ(scroll_y, 1704);
+
+  // Towards the top-left: the first row shown may not go below 5 (scroll 200 at 40 pixels).
+  scroll_x = 1522;
+  scroll_y = 400;
+  push(EVENT_MIDDLE_DOWN, 300, 300);
+  push(EVENT_MOUSE_MOVE, 301, 301);
+  push(EVENT_MOUSE_MOVE, 400, 450);  // v = (-400 + 150) / 40 = -6.25: allowed
+  push(EVENT_MOUSE_MOVE, 450, 550);  // v = -3.75 > -5: y keeps 150, x goes on to 150
+  push(EVENT_RIGHT_DOWN, 450, 550);  // a right press ends the pan, and only the pan
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(scroll_x, 1372);
+  EXPECT_EQ(scroll_y, 250);
+}
+
+TEST_F(EventLoopTest, AMiddlePressWithoutMoveOrInThePaletteMarginDoesNotPan) {
+  push(EVENT_MIDDLE_DOWN, 300, 300);
+  push(EVENT_MIDDLE_UP, 300, 300);
+  push(EVENT_MIDDLE_DOWN, 730, 300);
+  push(EVENT_MOUSE_MOVE, 500, 300);
+  run_script();
+  EXPECT_EQ(scroll_x, 1522);
+  EXPECT_EQ(scroll_y, 1654);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window size and close
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, ASizeChangeIsAppliedOnlyAtTheNextLeftReleaseMaximisingAtOnce) {
+  window_resize(WIN_MAIN, 900, 700);
+  push(EVENT_SIZE);
+  main_loop_pass();
+  EXPECT_EQ(resize_pending, KEY_RESIZE_PENDING);
+  EXPECT_EQ(window_inner_width, 840);
+  EXPECT_EQ(screen_get_width(WIN_MAIN), 725);
+  push(EVENT_MOUSE_MOVE, 10, 10);
+  push(EVENT_RIGHT_UP, 10, 10);
+  run_script();
+  EXPECT_EQ(window_inner_width, 840);
+
+  push(EVENT_LEFT_UP, 10, 10);
+  main_loop_pass();
+  EXPECT_EQ(resize_pending, "");
+  EXPECT_EQ(window_inner_width, 900);
+  EXPECT_EQ(window_inner_height, window_get_inner_height(WIN_MAIN));
+  EXPECT_EQ(screen_get_width(WIN_MAIN), 900 - 115);
+
+  window_resize(WIN_MAIN, 1000, 760);
+  push(EVENT_MAXIMIZE);
+  main_loop_pass();
+  EXPECT_EQ(window_inner_width, 1000);
+  EXPECT_EQ(screen_get_width(WIN_MAIN), 1000 - 115);
+  window_resize(WIN_MAIN, 850, 640);
+  push(EVENT_RESTORE);
+  main_loop_pass();
+  EXPECT_EQ(window_inner_width, 850);
+}
+
+TEST_F(EventLoopTest, CloseWithCancelGoesOnAndCloseWithoutSavingEndsAndWritesThePreferences) {
+  put(40, 42, 501);
+  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  push(EVENT_CLOSE);
+  answer_save_question(SAVEQ_CANCEL);
+  run_script();
+  EXPECT_FALSE(program_ended);
+  EXPECT_EQ(code_at(40, 42), 501);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / PREFERENCES_FILE_NAME));
+
+  // The close box of another window does not end the program.
+  ScriptEntry other = at(EVENT_CLOSE, -1, -1, WIN_DATA);
+  script_push(other);
+  run_script();
+  EXPECT_FALSE(program_ended);
+
+  push(EVENT_CLOSE);
+  answer_save_question(SAVEQ_DISCARD);
+  run_script();
+  EXPECT_TRUE(program_ended);
+  EXPECT_EQ(program_exit_code, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / PREFERENCES_FILE_NAME));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Right button
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, TheRightButtonOpensThePaletteDialogThePopupOrTheDataWindow) {
+  put(40, 43, 501);
+  put(42, 43, 502);
+  component_data.set(40, 43, FIELD_ITEM_NUMBER, "P-1");
+
+  // In the palette margin: the palette selection dialog, also while components are selected.
+  mark_component_selected(40, 43);
+  selection_exists = std::string(KEY_SELECTION_EXISTS);
+  push(EVENT_RIGHT_DOWN, 760, 300);
+  push_control(WIN_PALETTE_GROUPS, GROUPS_CANCEL);
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_FALSE(window_exists(WIN_PALETTE_GROUPS));
+
+  // On the sheet with a selection: the popup; its item comes as the next menu event.
+  push(EVENT_RIGHT_DOWN, 100, 100);
+  push_menu(MENU_POPUP_DELETE_BLUE_DATA);
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 1) << "the popup takes no event itself";
+  main_loop_pass();
+  EXPECT_EQ(component_data.get(40, 43, FIELD_ITEM_NUMBER), "");
+  EXPECT_EQ(selection_exists, "");
+
+  // Without a selection: the data window; a right click on another component opens that
+  // one's window at once.
+  const auto [bx, by] = std::pair{static_cast<int>(42 * 40 + 20) - scroll_x, 100};
+  push(EVENT_RIGHT_DOWN, 100, 100);
+  type_item_tag("first");
+  push(EVENT_RIGHT_DOWN, bx, by);
+  leave_data_window_with_tag("second");
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(component_data.get(40, 43, FIELD_ITEM_NUMBER), "first");
+  EXPECT_EQ(component_data.get(42, 43, FIELD_ITEM_NUMBER), "second");
+  EXPECT_FALSE(window_exists(WIN_DATA));
+
+  // On an empty cell: nothing.
+  push(EVENT_RIGHT_DOWN, 300, 300);
+  main_loop_pass();
+  EXPECT_FALSE(window_exists(WIN_DATA));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Marking, Delete, drops
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(EventLoopTest, ShiftMarkingMarksUntilTheShiftReleaseAndDeleteRemovesTheBlueOnes) {
+  put(40, 44, 501);
+  put(41, 44, 501);
+  put(42, 44, 501);
+  put(43, 44, 501);
+  const auto [ax, ay] = mouse_in_cell(40, 44);
+  const auto [bx, by] = mouse_in_cell(41, 44);
+  const auto [cx, cy] = mouse_in_cell(42, 44);
+  const auto [dx, dy] = mouse_in_cell(43, 44);
+  ScriptEntry shift = at(EVENT_KEY_DOWN, ax, ay);
+  shift.shift = true;
+  script_push(shift);
+  for (ScriptEntry e : {at(EVENT_LEFT_DOWN, ax, ay), at(EVENT_MOUSE_MOVE, bx, by), at(EVENT_LEFT_UP, cx, cy),
+                        at(EVENT_MOUSE_MOVE, dx, dy), at(EVENT_KEY_UP, dx, dy), at(EVENT_MOUSE_MOVE, dx, dy)}) {
+    e.shift = e.code != EVENT_KEY_UP;
+    script_push(e);
+  }
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 1) << "the Shift release ends the marking and is consumed";
+  // The press itself marks nothing; the events taken after it do, the release included.
+  EXPECT_EQ(component_data.get(40, 44, FIELD_SELECTION_MARK), "");
+  EXPECT_EQ(component_data.get(41, 44, FIELD_SELECTION_MARK), KEY_SELECTED);
+  EXPECT_EQ(component_data.get(42, 44, FIELD_SELECTION_MARK), KEY_SELECTED);
+  EXPECT_EQ(component_data.get(43, 44, FIELD_SELECTION_MARK), "");
+  EXPECT_EQ(selection_exists, KEY_SELECTION_EXISTS);
+  EXPECT_FALSE(menu_is_item_disabled(MENU_CUT_BLUE));
+  EXPECT_FALSE(toolbar_is_button_disabled(MAIN_TOOLBAR, MENU_POPUP_DELETE_BLUE));
+  main_loop_pass();
+
+  ScriptEntry del = at(EVENT_KEY_DOWN, 10, 10);
+  del.del = true;
+  script_push(del);
+  main_loop_pass();
+  EXPECT_EQ(code_at(40, 44), 501);
+  EXPECT_EQ(code_at(41, 44), 0);
+  EXPECT_EQ(code_at(42, 44), 0);
+  EXPECT_EQ(code_at(43, 44), 501);
+  EXPECT_EQ(selection_exists, "");
+  EXPECT_TRUE(menu_is_item_disabled(MENU_CUT_BLUE));
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+
+  // Delete with nothing selected does nothing.
+  sheet_unsaved.clear();
+  script_push(del);
+  main_loop_pass();
+  EXPECT_EQ(code_at(40, 44), 501);
+  EXPECT_EQ(sheet_unsaved, "");
+}
+
+TEST_F(EventLoopTest, DraggingMarksWhatTheMousePassesAndNeverPicksUp) {
+  put(40, 44, 501);
+  put(41, 44, 501);
+  put(44, 44, 501);
+  const auto [ax, ay] = mouse_in_cell(39, 44);
+  const auto [bx, by] = mouse_in_cell(40, 44);
+  const auto [cx, cy] = mouse_in_cell(41, 44);
+  push(EVENT_LEFT_DOWN, ax, ay);
+  push(EVENT_MOUSE_MOVE, bx, by);
+  push(EVENT_MOUSE_MOVE, cx, cy);
+  push(EVENT_LEFT_UP, ax, ay);
+  main_loop_pass();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(component_data.get(40, 44, FIELD_SELECTION_MARK), KEY_SELECTED);
+  EXPECT_EQ(component_data.get(41, 44, FIELD_SELECTION_MARK), KEY_SELECTED);
+  EXPECT_EQ(component_data.get(44, 44, FIELD_SELECTION_MARK), "");
+  EXPECT_EQ(code_at(40, 44), 501);
+  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(selection_exists, KEY_SELECTION_EXISTS);
+
+  // The next left press clears the selection whatever follows it.
+  push(EVENT_LEFT_DOWN, ax, ay);
+  push(EVENT_RIGHT_UP, ax, ay);
+  main_loop_pass();
+  EXPECT_EQ(selection_exists, "");
+  EXPECT_EQ(component_data.get(40, 44, FIELD_SELECTION_MARK), "");
+  EXPECT_EQ(component_data.get(41, 44, FIELD_SELECTION_MARK), "");
+  EXPECT_TRUE(menu_is_item_disabled(MENU_CUT_BLUE));
+}
+
+TEST_F(EventLoopTest, DroppedTextIsReadAsComponentRecordsAndOtherFormatsArePassedOver) {
+  script_set_drop(DROP_TEXT,
+                  "Fitting\r\nPosition x 050\r\nPosition y 051\r\nItem 501\r\n"
+                  "Data\r\nType00\r\nP-7\r\n");
+  push(EVENT_DROP);
+  main_loop_pass();
+  EXPECT_EQ(code_at(50, 51), 501);
+  EXPECT_EQ(component_data.get(50, 51, FIELD_ITEM_NUMBER), "P-7");
+  EXPECT_EQ(sheet_unsaved, "");
+
+  script_set_drop(7, "Fitting\r\nPosition x 060\r\nPosition y 060\r\nItem 501\r\n");
+  push(EVENT_DROP);
+  main_loop_pass();
+  EXPECT_EQ(code_at(60, 60), 0);
+}
+
+TEST_F(EventLoopTest, ActivatingTheMainWindowEnablesPasteExactlyWhenTheClipboardHoldsText) {
+  clipboard_set_text("x");
+  push(EVENT_ACTIVATE);
+  main_loop_pass();
+  EXPECT_FALSE(menu_is_item_disabled(MENU_PASTE));
+  clipboard_clear();
+  push(EVENT_ACTIVATE);
+  main_loop_pass();
+  EXPECT_TRUE(menu_is_item_disabled(MENU_PASTE));
+  EXPECT_TRUE(toolbar_is_button_disabled(MAIN_TOOLBAR, MENU_TOOLBAR_PASTE));
+}
+
+}  // namespace
+}  // namespace veskaro
