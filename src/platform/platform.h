@@ -76,6 +76,18 @@ constexpr int KEY_DELETE = 46;
 constexpr int DROP_TEXT = 1;
 constexpr int DROP_FILES = 15;
 
+// What the toolkit's input becomes:
+// - Mouse codes (512-522) come from a window's inner area and its canvas; labels and frames let
+//   clicks through to the window, every other control keeps its clicks and sends its own
+//   EVENT_CONTROL instead. A disabled window sends no mouse codes and no EVENT_CLOSE.
+// - Key codes (256/257, key code in the word parameter) come from window 1 only, and not while
+//   a text field or editor has the keyboard focus.
+// - A string field that loses the keyboard focus (not to a menu) queues EVENT_CONTROL with
+//   CONTROL_FOCUS_LOST, then EVENT_REPAINT of its window; the click that took the focus
+//   follows. Removing the field or closing its window sends nothing.
+// - Menu items and toolbar buttons send EVENT_MENU with their number; the close box sends
+//   EVENT_CLOSE and the window stays open until the program closes it.
+
 // Blocks until an event is pending and takes it; returns its code.
 int event_wait();
 // Takes the next pending event without waiting; returns 0 when none is pending.
@@ -149,7 +161,8 @@ std::vector<std::string> drop_get_files();
 // The canvas of a window and its back buffer ("screen")
 // ---------------------------------------------------------------------------------------------
 
-// Opens a drawing area of the given size at (x, y) of the window's inner area, with a black
+// Opens a drawing area of the given size at (x, y) of the window's inner area (below the menu
+// bar; window 1's toolbar takes the top 28 pixels of it, its status bar the bottom), with a black
 // back buffer of the same size. One canvas per window; reopening replaces it.
 void screen_open_in_window(int window, int x, int y, int width, int height);
 void screen_close(int window);
@@ -241,6 +254,7 @@ void control_create_string(int window, int control, int x, int y, int w, int h, 
                            bool right_aligned = false);
 void control_create_dropdown(int window, int control, int x, int y, int w, int h);
 // A multi-line editor; font_size in points (0 for the default font), monospace when asked.
+// Its text separates lines with LF.
 void control_create_editor(int window, int control, int x, int y, int w, int h, int font_size, bool monospace);
 void control_create_hyperlink(int window, int control, int x, int y, int w, int h, const std::string& text);
 
@@ -249,7 +263,8 @@ void control_remove(int control);
 void control_move(int control, int x, int y, int w, int h);
 void control_set_text(int control, const std::string& text);
 std::string control_get_text(int control);
-// Check box and option button state; 1 checked.
+// Check box and option button state; 1 checked. For a drop-down list the state is the selected
+// index (-1 none), and setting its text selects the entry of that text.
 void control_set_state(int control, int state);
 int control_get_state(int control);
 void control_set_disabled(int control, bool disabled);

@@ -550,7 +550,8 @@ void control_set_focus(int control) {
   if (!record) return;
   record->widget->setFocus(Qt::OtherFocusReason);
   last_focus_control = control;
-  if (record->kind == Kind::STRING) static_cast<QLineEdit*>(record->widget.data())->selectAll();
+  // The caret goes to the end of the text, so typing goes on from what the field holds.
+  if (record->kind == Kind::STRING) static_cast<QLineEdit*>(record->widget.data())->end(false);
 }
 
 int control_get_focus() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,7 +229,7 @@ TEST_F(RealEvents, FocusLossComesFirstThenRepaintThenTheClick) {
   QTest::keyClick(widget_at(1, 310, 45), Qt::Key_Delete);
   QTest::keyClick(widget_at(1, 310, 45), Qt::Key_5);
   EXPECT_EQ(drain(), std::vector<Seen>{});
-  EXPECT_EQ(control_get_text(10), "5");
+  EXPECT_EQ(control_get_text(10), "1.55") << "the caret stands at the end of the text given the focus";
   // Removing the field with the focus sends nothing.
   control_remove(10);
   EXPECT_EQ(drain(), std::vector<Seen>{});
@@ -247,6 +248,43 @@ TEST_F(RealEvents, ControlClicksAndChoices) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (Seen{EVENT_CONTROL, 1, 20, 0}));
   EXPECT_EQ(seen[1], (Seen{EVENT_CONTROL, 1, 21, 0}));
+}
+
+TEST_F(RealEvents, HyperlinkAndOptionClicks) {
+  control_create_hyperlink(1, 40, 300, 40, 90, 20, "www.example.org");
+  control_create_option(1, 41, 300, 70, 90, 20, "a", 1);
+  QWidget* link = widget_at(1, 305, 45);
+  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(link->font().underline());
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(link, &enter);
+  EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(link, &leave);
+  EXPECT_NE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseClick(widget_at(1, 305, 75), Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(drain(), (std::vector<Seen>{{EVENT_CONTROL, 1, 40, 0}, {EVENT_CONTROL, 1, 41, 0}}));
+  EXPECT_EQ(control_get_state(41), 1);
+}
+
+TEST_F(RealEvents, FileRequesterPatternsAndTheChosenOne) {
+  QTimer::singleShot(50, [] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString("Save picture"));
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{"BMP (*.bmp)", "JPEG (*.jpg *.jpeg)", "PNG (*.png)"}));
+    EXPECT_EQ(dialog->selectedNameFilter(), QString("JPEG (*.jpg *.jpeg)"));
+    dialog->selectNameFilter("PNG (*.png)");
+    dialog->selectFile("/tmp/veskaro_requester_test.png");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(requester_save_file("Save picture", "/tmp/", "BMP|*.bmp|JPEG|*.jpg;*.jpeg|PNG|*.png", 1),
+            "/tmp/veskaro_requester_test.png");
+  EXPECT_EQ(requester_selected_pattern(), 2);
+  QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(requester_open_file("Open", "/tmp/", "Sheets|*.vsk", 0), "");
 }
 
 TEST_F(RealEvents, WaitBlocksUntilAnEventArrivesAndNestedWaitsShareTheQueue) {
