@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/model/model.h"
 #include "app/settings.h"
+#include "datawindow/calculation_run.h"
 #include "datawindow/units.h"
 #include "editing/component_colour.h"
 #include "editing/editing.h"
@@ -146,11 +147,11 @@ bool escape_pressed() {
   return keyboard_is_key_down(KEY_ESCAPE) || latched;
 }
 
-// A Calculate or Show button. The calculations are not part of this program yet: the press
-// stores the window's values and remembers the field, nothing else.
+// A Calculate or Show button: the window's values are stored, then the calculation run tests
+// the sheet and calls the routine of the pressed row.
 void run_calculation_button(int x, int y, int button) {
   store_component_data_window(x, y);
-  data_window_field = static_cast<std::int16_t>(button - DATA_BUTTON_BASE);
+  run_calculation(button);
 }
 
 }  // namespace

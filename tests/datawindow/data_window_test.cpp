@@ -7,6 +7,7 @@
 
 #include "app/language.h"
 #include "app/menus.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -382,6 +383,8 @@ TEST_F(DataWindowTest, ClosingRecordsOneUndoableStepForAChangedPipeOnly) {
 }
 
 TEST_F(DataWindowTest, ACalculateButtonStoresTheValuesAndKeepsTheWindowOpen) {
+  // A lone tee: the calculation run's topology check reports its open connections, and the
+  // window stays open after the message.
   put(20, 20, 511);
   unit_pressure = "Pa abs";
   script_set_foreground(2);
@@ -389,9 +392,13 @@ TEST_F(DataWindowTest, ACalculateButtonStoresTheValuesAndKeepsTheWindowOpen) {
   press.input_control = DATA_VALUE_BASE + 2;
   press.input_text = "5";
   script_push(press);
+  script_push(event(EVENT_CONTROL, WIN_MESSAGE, MESSAGE_OK));
   script_push(close_box());
+  reset_shown_messages();
   run_component_data_window(20, 20);
   EXPECT_NEAR(read_decimal_number(component_data.get(20, 20, FIELD_PRESSURE)), 5.0, 1e-9);
+  EXPECT_EQ(shown_message_count, 1);
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_NOT_TESTED);
   EXPECT_EQ(event_code, EVENT_CLOSE);
 }
 

@@ -1,0 +1,98 @@
+// The calculation run: test gate, fixed order of the test stages, dispatch of the pressed row.
+#include "datawindow/calculation_run.h"
+
+#include <array>
+#include <cstdint>
+
+#include "app/model/keys.h"
+#include "app/model/model.h"
+#include "datawindow/data_window.h"
+#include "editing/component_colour.h"
+#include "platform/platform.h"
+#include "topology/flow_tracing.h"
+#include "topology/side_maps.h"
+#include "topology/topology_check.h"
+
+namespace veskaro {
+
+namespace {
+
+// The dispatch table: one row per Calculate or Show button that the data window creates. The
+// steam-trap pressures 26 and 27 have no button and no row.
+constexpr std::array<CalculationRow, 20> CALCULATION_TABLE = {{
+    {FIELD_NOMINAL_DIAMETER, CALCULATION_CALCULATE, ROUTINE_CALC_NOMINAL_DIAMETER},
+    {FIELD_PRESSURE, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+    {FIELD_TEMPERATURE, CALCULATION_CALCULATE, ROUTINE_CALC_TEMPERATURE},
+    {FIELD_VOLUME_FLOW, CALCULATION_CALCULATE, ROUTINE_CALC_VOLUME_FLOW},
+    {FIELD_MASS_FLOW, CALCULATION_CALCULATE, ROUTINE_CALC_MASS_FLOW},
+    {FIELD_VELOCITY, CALCULATION_CALCULATE, ROUTINE_CALC_VELOCITY},
+    {FIELD_KV, CALCULATION_CALCULATE, ROUTINE_CALC_KV},
+    {FIELD_DENSITY, CALCULATION_SHOW, ROUTINE_LOOK_UP_DENSITY},
+    {FIELD_HEAT_TRANSFER_COEFFICIENT, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_TRANSFER_COEFFICIENT},
+    {FIELD_KINEMATIC_VISCOSITY, CALCULATION_SHOW, ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY},
+    {FIELD_DYNAMIC_VISCOSITY, CALCULATION_SHOW, ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY},
+    {FIELD_HEAT_TRANSFER_AREA, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_TRANSFER_AREA},
+    {FIELD_HEAT_DUTY, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_DUTY},
+    {FIELD_ZETA, CALCULATION_CALCULATE, ROUTINE_CALC_ZETA},
+    {FIELD_ADIABATIC_EXPONENT, CALCULATION_SHOW, ROUTINE_LOOK_UP_ADIABATIC_EXPONENT},
+    {FIELD_SPECIFIC_HEAT, CALCULATION_SHOW, ROUTINE_LOOK_UP_SPECIFIC_HEAT},
+    {FIELD_STANDARD_DENSITY, CALCULATION_SHOW, ROUTINE_LOOK_UP_STANDARD_DENSITY},
+    {FIELD_HEAT_OF_EVAPORATION, CALCULATION_SHOW, ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION},
+    {FIELD_INLET_PRESSURE, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+    {FIELD_OUTLET_PRESSURE, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+}};
+
+constexpr CalculationRow NO_ROW = {0, CALCULATION_NONE, ROUTINE_NONE};
+
+}  // namespace
+
+const CalculationRow& calculation_row(int field) {
+  for (const CalculationRow& row : CALCULATION_TABLE)
+    if (row.field == field) return row;
+  return NO_ROW;
+}
+
+bool calculation_routine_built(CalculationRoutine routine) {
+  switch (routine) {
+    default:
+      // The hydraulic and thermal calculations and the Show handlers are not part of the
+      // program yet.
+      return false;
+  }
+}
+
+void call_calculation_routine(CalculationRoutine routine, int x, int y) {
+  (void)x;
+  (void)y;
+  switch (routine) {
+    default:
+      break;
+  }
+}
+
+void run_plausibility_checks() {}
+
+void run_calculation(int button) {
+  draw_component_in_colour(current_cell_x, current_cell_y, COLOUR_WHITE);
+  sheet_test_state = KEY_SHEET_NOT_TESTED;
+  build_connection_maps();
+  check_flowsheet_topology();
+  if (sheet_test_state == KEY_SHEET_OK) trace_flow_directions();
+  if (sheet_test_state == KEY_SHEET_OK) {
+    sheet_test_state = KEY_SHEET_NOT_TESTED;
+    run_plausibility_checks();
+  }
+  if (sheet_test_state != KEY_SHEET_OK) return;
+
+  const int field = button - DATA_BUTTON_BASE;
+  data_window_field = static_cast<std::int16_t>(field);
+  if (window_exists(WIN_DATA)) {
+    data_window_x = window_get_left(WIN_DATA);
+    data_window_y = window_get_top(WIN_DATA);
+  }
+  call_calculation_routine(calculation_row(field).routine, current_cell_x, current_cell_y);
+  build_component_data_window(current_cell_x, current_cell_y);
+  draw_component_in_colour(current_cell_x, current_cell_y, COLOUR_RED);
+}
+
+}  // namespace veskaro

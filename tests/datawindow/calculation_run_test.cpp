@@ -1,0 +1,156 @@
+// The calculation run behind the Calculate and Show buttons: the two-stage gate, the order of
+// the test stages, the dispatch table and the rebuild of the data window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/language.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "app/model/model.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "datawindow/calculation_run.h"
+#include "datawindow/data_window.h"
+#include "datawindow/units.h"
+#include "editing/editing.h"
+#include "platform/platform.h"
+#include "test_support.h"
+#include "view/view.h"
+
+namespace veskaro {
+namespace {
+
+struct Placed {
+  int x, y, code;
+};
+
+class CalculationRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    reset_shown_messages();
+    redraw_pause_ms = 0;
+    set_default_preferences();
+    fill_component_name_table();
+    fill_field_name_table();
+    fill_medium_name_table();
+    init_main_view_geometry();
+    open_main_window();
+    create_toolbar();
+    build_main_menu();
+    clear_grid_and_history();
+    data_window_x = data_window_y = 0;
+    script_set_foreground(1);
+  }
+  void TearDown() override {
+    script_end();
+    for (int w : {WIN_MESSAGE, WIN_DATA, 1})
+      if (window_exists(w)) window_close(w);
+  }
+
+  static void load(const std::vector<Placed>& sheet) {
+    for (const Placed& p : sheet) ASSERT_TRUE(write_component_footprint(p.x, p.y, p.code));
+  }
+  // Opens the data window of the component at (x, y) as the data window loop does, at the
+  // screen position (left, top).
+  static void open_window(int x, int y, int left = 200, int top = 150) {
+    current_cell_x = static_cast<std::int16_t>(x);
+    current_cell_y = static_cast<std::int16_t>(y);
+    data_window_x = left;
+    data_window_y = top;
+    build_component_data_window(x, y);
+    ASSERT_TRUE(window_exists(WIN_DATA));
+  }
+  static void answer_messages(int n) {
+    for (int i = 0; i < n; ++i) {
+      ScriptEntry e;
+      e.code = EVENT_CONTROL;
+      e.window = WIN_MESSAGE;
+      e.source_id = MESSAGE_OK;
+      script_push(e);
+    }
+  }
+};
+
+TEST_F(CalculationRunTest, ATopologyFaultEndsTheRunBeforeThePlausibilityChecks) {
+  // An outlet with an open pipe: the topology check reports the open connection.
+  load({{20, 20, 621}, {19, 20, 501}});
+  open_window(20, 20);
+  data_window_x = data_window_y = 0;  // the run must not take the window's position
+  component_data.set(20, 20, FIELD_MASS_FLOW, "5");
+  component_data.set(20, 20, FIELD_VOLUME_FLOW, "1");
+  component_data.set(20, 20, FIELD_DENSITY, "1");
+  answer_messages(1);
+  run_calculation(DATA_BUTTON_BASE + FIELD_PRESSURE);
+  EXPECT_EQ(shown_message_count, 1);
+  EXPECT_NE(last_shown_message_number, 103);  // the mass-flow check did not run
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_NOT_TESTED);
+  EXPECT_EQ(data_window_field, 0);
+  EXPECT_EQ(data_window_x, 0);
+  EXPECT_EQ(data_window_y, 0);
+}
+
+TEST_F(CalculationRunTest, TheDispatchTableNamesOneRoutinePerButton) {
+  const struct {
+    int k;
+    CalculationKind kind;
+    CalculationRoutine routine;
+  } cases[] = {
+      {1, CALCULATION_CALCULATE, ROUTINE_CALC_NOMINAL_DIAMETER},
+      {2, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+      {3, CALCULATION_CALCULATE, ROUTINE_CALC_TEMPERATURE},
+      {4, CALCULATION_CALCULATE, ROUTINE_CALC_VOLUME_FLOW},
+      {5, CALCULATION_CALCULATE, ROUTINE_CALC_MASS_FLOW},
+      {6, CALCULATION_CALCULATE, ROUTINE_CALC_VELOCITY},
+      {7, CALCULATION_CALCULATE, ROUTINE_CALC_KV},
+      {8, CALCULATION_NONE, ROUTINE_NONE},
+      {9, CALCULATION_SHOW, ROUTINE_LOOK_UP_DENSITY},
+      {10, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_TRANSFER_COEFFICIENT},
+      {11, CALCULATION_SHOW, ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY},
+      {12, CALCULATION_SHOW, ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY},
+      {13, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_TRANSFER_AREA},
+      {14, CALCULATION_CALCULATE, ROUTINE_CALC_HEAT_DUTY},
+      {15, CALCULATION_CALCULATE, ROUTINE_CALC_ZETA},
+      {16, CALCULATION_NONE, ROUTINE_NONE},
+      {17, CALCULATION_SHOW, ROUTINE_LOOK_UP_ADIABATIC_EXPONENT},
+      {18, CALCULATION_SHOW, ROUTINE_LOOK_UP_SPECIFIC_HEAT},
+      {19, CALCULATION_SHOW, ROUTINE_LOOK_UP_STANDARD_DENSITY},
+      {20, CALCULATION_SHOW, ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION},
+      {21, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+      {22, CALCULATION_CALCULATE, ROUTINE_CALC_PRESSURE},
+      {26, CALCULATION_NONE, ROUTINE_NONE},
+      {27, CALCULATION_NONE, ROUTINE_NONE},
+      {0, CALCULATION_NONE, ROUTINE_NONE},
+      {98, CALCULATION_NONE, ROUTINE_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.k);
+    EXPECT_EQ(calculation_row(c.k).kind, c.kind);
+    EXPECT_EQ(calculation_row(c.k).routine, c.routine);
+  }
+}
+
+TEST_F(CalculationRunTest, EveryButtonOfTheLayoutHasItsRowOfTheSameKind) {
+  ui_language = std::string(KEY_LANGUAGE_ENGLISH);
+  fill_field_name_table();
+  for (int code : {101, 121, 151, 181, 201, 231, 241, 251, 311, 331, 351, 371, 401, 411, 421, 431, 441, 451, 461, 471,
+                   481, 501, 511, 611, 621}) {
+    SCOPED_TRACE(code);
+    clear_grid_and_history();
+    load({{20, 20, code}});
+    open_window(20, 20);
+    for (int k = 1; k <= 98; ++k) {
+      if (!control_exists(DATA_BUTTON_BASE + k)) continue;
+      const std::string caption = control_get_text(DATA_BUTTON_BASE + k);
+      const CalculationKind expected =
+          caption.rfind("Show ", 0) == 0 ? CALCULATION_SHOW : CALCULATION_CALCULATE;
+      EXPECT_EQ(calculation_row(k).kind, expected) << "button " << k;
+    }
+    window_close(WIN_DATA);
+  }
+}
+
+}  // namespace
+}  // namespace veskaro
