@@ -402,6 +402,7 @@ void control_create_label(int window, int control, int x, int y, int w, int h, c
   label->setTextFormat(Qt::PlainText);
   label->setText(to_qstring(text));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);  // a static text breaks its lines at the control's width
   if (sunken) make_sunken(label);
 }
 
