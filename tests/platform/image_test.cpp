@@ -1,6 +1,7 @@
 // Pictures through the three writers and the two decoders.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 #include <cstdio>
@@ -132,6 +133,27 @@ TEST_F(Pictures, JpegAtQuality70ComesBackClose) {
       EXPECT_NEAR(static_cast<int>((a >> shift) & 0xFF), static_cast<int>((b >> shift) & 0xFF), 12) << "x " << x;
     }
   }
+}
+
+TEST_F(Pictures, GreyJpegDecodesToRgbAndReplacesTheDrawingTarget) {
+  QImage grey(8, 4, QImage::Format_Grayscale8);
+  grey.fill(128);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(grey.save(&buffer, "JPG", 95));
+  ASSERT_TRUE(image_create(DECODED, 100, 100));
+  draw_begin(image_get_draw_target(DECODED));
+  ASSERT_TRUE(image_decode(DECODED, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())));
+  EXPECT_EQ(image_get_width(DECODED), 8);
+  const std::uint32_t pixel = image_get_pixel(DECODED, 3, 2);
+  for (int shift : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((pixel >> shift) & 0xFF), 128, 2);
+  // The target now is the decoded picture: drawing stays inside its 8 x 4 pixels.
+  draw_set_colour(0xFFFFFF);
+  draw_box(0, 0, 100, 100);
+  EXPECT_EQ(image_get_pixel(DECODED, 7, 3), 0xFFFFFFu);
+  draw_end();
 }
 
 TEST_F(Pictures, FourBitPaletteBmpDecodes) {
