@@ -87,6 +87,15 @@ inline constexpr std::string_view PHASE_UNKNOWN = "unbekannt";
 
 // Element kinds: a tee, as the walk to the next tee and the element searches answer it
 inline constexpr std::string_view ELEMENT_TEE = "T-Stueck";
+// The other heat-element kinds the element searches answer
+inline constexpr std::string_view ELEMENT_REACTOR_JACKET = "Heizschlange von Reaktor";
+inline constexpr std::string_view ELEMENT_EVAPORATOR_COIL = "Heizschlange von Verdampfer/Kondensator";
+inline constexpr std::string_view ELEMENT_EVAPORATOR_CONDENSER = "Verdampfer/Kondensator";
+inline constexpr std::string_view ELEMENT_HEAT_EXCHANGER = "Waermetauscher";
+inline constexpr std::string_view ELEMENT_HEATER = "Erhitzer";
+inline constexpr std::string_view ELEMENT_COOLER = "Kuehler";
+inline constexpr std::string_view ELEMENT_FAN_OR_COMPRESSOR = "Geblaese";
+inline constexpr std::string_view ELEMENT_THROTTLING_VALVE = "Ventil";
 
 // Evaporator/condenser role (field 34)
 inline constexpr std::string_view MODE_EVAPORATOR = "Verdampfer";
