@@ -24,7 +24,8 @@ namespace veskaro {
 
 // Creates the application object. Must be called once before any other call of this layer.
 void platform_init(int argc, char** argv);
-// Closes every window and frees every picture; the program ends afterwards.
+// Closes every window and frees every picture and menu; the program ends afterwards. (The
+// toolkit's application object lives on to the end of the process; the layer stays usable.)
 void platform_shutdown();
 // Full path of the program file.
 std::string platform_program_path();

@@ -469,10 +469,9 @@ void platform_shutdown() {
   windows.clear();
   free_all_pictures();
   forget_all_menus();
-  application->removeEventFilter(mapper);
-  delete mapper;
-  mapper = nullptr;
   queue.clear();
+  current = Event{};
+  // The application object and its event mapping stay: the layer remains usable afterwards.
   shutting_down = false;
 }
 

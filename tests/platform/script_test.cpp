@@ -180,3 +180,29 @@ TEST(Program, PathAndParameter) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST(Shutdown, ReleasesEverythingAndTheLayerStaysUsable) {
+  script_begin();
+  window_open(1, 0, 0, 200, 100, "main", WINDOW_CAPTION);
+  window_open_owned(2, 0, 0, 100, 50, "owned", WINDOW_CAPTION, 1);
+  control_create_button(2, 7, 0, 0, 50, 20, "OK");
+  ASSERT_TRUE(sprite_create(970, 10, 10));
+  menu_popup_begin(8);
+  menu_item(81, "x");
+  menu_popup_end();
+  platform_shutdown();
+  EXPECT_FALSE(window_exists(1));
+  EXPECT_FALSE(window_exists(2));
+  EXPECT_FALSE(control_exists(7));
+  EXPECT_FALSE(sprite_exists(970));
+  EXPECT_FALSE(menu_item_exists(81));
+  window_open(1, 0, 0, 200, 100, "again", WINDOW_CAPTION);
+  EXPECT_TRUE(window_exists(1));
+  window_close(1);
+}
+
+}  // namespace
+}  // namespace veskaro
