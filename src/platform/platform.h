@@ -383,9 +383,9 @@ struct ScriptEntry {
   // What the user did to a control just before this event: typed a text into it, ticked or
   // unticked it, or chose an entry of a drop-down list. Applied when the entry is taken.
   int input_control = 0;
-  std::optional<std::string> input_text;
-  std::optional<int> input_state;
-  std::optional<int> input_selection;
+  std::optional<std::string> input_text = std::nullopt;
+  std::optional<int> input_state = std::nullopt;
+  std::optional<int> input_selection = std::nullopt;
 };
 
 // Rules of scripted mode:
