@@ -57,7 +57,7 @@ QImage* resolve_target(int target) {
     return it == sprites.end() ? nullptr : &it->second;
   }
   if (target < 0) {
-    WindowRecord* record = find_window(-target - 1);
+    WindowRecord* record = find_window(-(target + 1));
     if (!record || record->back.isNull()) return nullptr;
     return &record->back;
   }
@@ -418,7 +418,10 @@ void screen_present(int window) {
   record->canvas->repaint();
 }
 
-int screen_get_draw_target(int window) { return screen_image(window) ? -(window + 1) : 0; }
+int screen_get_draw_target(int window) {
+  if (window < 0 || window == std::numeric_limits<int>::max()) return 0;
+  return screen_image(window) ? -(window + 1) : 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sprites and images
@@ -508,7 +511,10 @@ std::uint32_t image_get_pixel(int image, int x, int y) {
 // Drawing
 // ---------------------------------------------------------------------------------------------
 
-int sprite_get_draw_target(int sprite) { return sprite >= 0 && find_sprite(sprite) ? sprite + 1 : 0; }
+int sprite_get_draw_target(int sprite) {
+  if (sprite < 0 || sprite == std::numeric_limits<int>::max()) return 0;
+  return find_sprite(sprite) ? sprite + 1 : 0;
+}
 int image_get_draw_target(int image) { return sprite_get_draw_target(image); }
 
 void draw_begin(int target) {
