@@ -126,6 +126,13 @@ void main_loop_pass() {
 }
 
 void handle_main_loop_event() {
+  // Carrying ended by a click on another palette button leaves that click in event_code: the
+  // tests run again so that the new component is taken into hand.
+  do handle_event_in_test_order();
+  while (is_palette_event());
+}
+
+void handle_event_in_test_order() {
   if (event_code == EVENT_DROP) {
     handle_drop();
     event_code = 0;

@@ -43,8 +43,11 @@ int code_at_mouse_cell(const MouseCell& cell);
 void run_main_loop();
 // One pass: takes the next event into event_code and handles it.
 void main_loop_pass();
-// Handles the event in event_code by the test order above.
+// Handles the event in event_code by the test order above; again while a nested loop leaves a
+// palette button's click in event_code (carrying ended by choosing another component).
 void handle_main_loop_event();
+// One run of the tests in their order.
+void handle_event_in_test_order();
 
 // The branches of the loop that work on the view and the window.
 void apply_window_size();   // maximised or restored: take the new inner size at once

@@ -148,6 +148,20 @@ TEST_F(EventLoopTest, APaletteButtonCarriesTheLastChosenComponentOnceTheMouseRea
   EXPECT_EQ(occupied_cells(), 2);
 }
 
+TEST_F(EventLoopTest, AnotherPaletteButtonWhileCarryingTakesThatComponentIntoHand) {
+  push_control(WIN_MAIN, 501, 750, 40);
+  push(EVENT_MOUSE_MOVE, 300, 300);
+  push_placing_click(501, 46, 46);
+  push_control(WIN_MAIN, 401, 750, 240);  // ends carrying the pipe
+  push(EVENT_MOUSE_MOVE, 300, 300);
+  push_placing_click(401, 47, 46);
+  push(EVENT_MOUSE_MOVE, 760, 300);
+  run_script();
+  EXPECT_EQ(code_at(46, 46), 501);
+  EXPECT_EQ(code_at(47, 46), 401);
+  EXPECT_EQ(occupied_cells(), 2);
+}
+
 TEST_F(EventLoopTest, AControlEventOfAnotherWindowOrOutsideThePaletteRangeCarriesNothing) {
   push_control(WIN_MAIN, 6906, 300, 300);
   push_control(6, 124, 300, 300);  // a dialog's control numbered like a component
