@@ -10,6 +10,7 @@
 #include "editing/component_colour.h"
 #include "platform/platform.h"
 #include "topology/flow_tracing.h"
+#include "topology/pressure_order.h"
 #include "topology/side_maps.h"
 #include "topology/topology_check.h"
 
@@ -70,7 +71,9 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
   }
 }
 
-void run_plausibility_checks() {}
+void run_plausibility_checks() {
+  check_pressure_order();
+}
 
 void run_calculation(int button) {
   draw_component_in_colour(current_cell_x, current_cell_y, COLOUR_WHITE);
