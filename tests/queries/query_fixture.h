@@ -30,6 +30,24 @@ inline void load_query_sheet(const std::vector<Cell>& cells, const std::vector<V
   for (const Flow& f : flows) cell_flow_direction[f.x][f.y] = f.direction;
 }
 
+// A horizontal line flowing right from an inlet at (10,10) to an outlet at (16,10); `middle` at
+// (12,10) and `second` at (14,10), pipes between.
+inline void load_line(int middle, int second = 501, const std::vector<Value>& values = {}) {
+  load_query_sheet({{10, 10, 611}, {11, 10, 501}, {12, 10, middle}, {13, 10, 501}, {14, 10, second},
+                    {15, 10, 501}, {16, 10, 621}},
+                   values);
+  for (int x = 10; x <= 16; ++x) cell_flow_direction[x][10] = DIR_RIGHT;
+}
+
+// A vertical line flowing down: inlet (21,17), pipes (21,18), (21,19), the evaporator/condenser
+// anchored at (20,20), pipe (21,25), heater (21,26), pipe (21,27), outlet (21,28).
+inline void load_evaporator_line(const std::vector<Value>& values = {}) {
+  load_query_sheet({{21, 17, 612}, {21, 18, 502}, {21, 19, 502}, {20, 20, 151}, {21, 25, 502}, {21, 26, 235},
+                    {21, 27, 502}, {21, 28, 622}},
+                   values);
+  for (int y = 17; y <= 28; ++y) cell_flow_direction[21][y] = DIR_DOWN;
+}
+
 // The register as one value, for comparisons.
 struct Found {
   std::string text;
