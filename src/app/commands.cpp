@@ -112,8 +112,8 @@ void run_menu_command(int id) {
       break;
     case MENU_SAVE_AS: save_flowsheet_as(); break;
     case MENU_SAVE_PICTURE:
-      draw_flowsheet_picture();
-      save_flowsheet_picture();
+      // A picture too large to be created exports nothing: no requester then.
+      if (draw_flowsheet_picture()) save_flowsheet_picture();
       break;
     case MENU_QUIT: shut_down_program(); break;
     case MENU_UNDO: undo_history_steps(); break;
