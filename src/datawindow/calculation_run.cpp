@@ -10,6 +10,7 @@
 #include "editing/component_colour.h"
 #include "platform/platform.h"
 #include "topology/flow_tracing.h"
+#include "topology/medium_checks.h"
 #include "topology/pressure_order.h"
 #include "topology/side_maps.h"
 #include "topology/topology_check.h"
@@ -73,6 +74,10 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
 
 void run_plausibility_checks() {
   check_pressure_order();
+  check_evaporator_condenser_temperatures();
+  check_phase_at_machines();
+  check_water_steam_ranges();
+  check_steam_pressure_temperature();
 }
 
 void run_calculation(int button) {
