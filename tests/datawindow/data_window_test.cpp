@@ -402,6 +402,23 @@ TEST_F(DataWindowTest, ACalculateButtonStoresTheValuesAndKeepsTheWindowOpen) {
   EXPECT_EQ(event_code, EVENT_CLOSE);
 }
 
+TEST_F(DataWindowTest, AUnitChosenWhileOpenWritesBackInTheOldUnitAndRebuilds) {
+  put(20, 20, 501);
+  unit_diameter = "mm";
+  script_set_foreground(1);
+  // "60" typed in millimetres, then the inch item of the Units menu, then the close box.
+  ScriptEntry inch = event(EVENT_MENU, 1, 4102);
+  inch.input_control = DATA_VALUE_BASE + FIELD_NOMINAL_DIAMETER;
+  inch.input_text = "60";
+  script_push(inch);
+  script_push(close_box());
+  run_component_data_window(20, 20);
+  EXPECT_EQ(unit_diameter, "in");
+  // Had the window not been rebuilt, closing would read the "60" as inches.
+  EXPECT_NEAR(read_decimal_number(component_data.get(20, 20, FIELD_NOMINAL_DIAMETER)), 0.06, 1e-12);
+  EXPECT_EQ(event_code, EVENT_CLOSE);
+}
+
 // --- prompts -------------------------------------------------------------------------------
 
 class PromptTest : public DataWindowTest {
