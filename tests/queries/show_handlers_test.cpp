@@ -1,0 +1,242 @@
+// The Show handlers of the medium properties, with prompts and messages answered by script.
+
+#include "queries/show_handlers.h"
+
+#include <cmath>
+
+#include "app/language.h"
+#include "app/menus.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "datawindow/data_window.h"
+#include "datawindow/units.h"
+#include "queries/properties.h"
+#include "queries/property_tables.h"
+#include "queries/workspace.h"
+#include "query_fixture.h"
+#include "view/view.h"
+
+namespace veskaro {
+namespace {
+
+constexpr int PROMPT_CANCEL = 102;
+constexpr int PROMPT_DONT_KNOW = 104;
+constexpr int PROMPT_OK = 106;
+constexpr int PROMPT_VALUE = 6;
+
+// The clicked outlet at the end of a line whose inlet carries the medium.
+constexpr int CX = 16, CY = 10;
+
+class ShowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    redraw_pause_ms = 0;
+    set_default_preferences();
+    fill_component_name_table();
+    fill_field_name_table();
+    fill_medium_name_table();
+    init_main_view_geometry();
+    open_main_window();
+    prompt_window_x = prompt_window_y = 0;
+    script_set_foreground(1);
+  }
+  void TearDown() override {
+    script_end();
+    for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, 1})
+      if (window_exists(w)) window_close(w);
+  }
+
+  // Inlet with medium and state, pipes, the clicked outlet; further values as given.
+  static void sheet(std::string_view medium, std::string_view state, const std::vector<Value>& values = {}) {
+    load_line(501, 501, values);  // a fresh model and settings: tables and units are set again
+    set_default_preferences();
+    unit_temperature = "°C";  // prompts below are answered in °C
+    fill_liquid_water_table();
+    fill_saturated_steam_table();
+    component_data.set(10, 10, FIELD_MEDIUM, medium);
+    component_data.set(10, 10, FIELD_STATE, state);
+    current_cell_x = CX;
+    current_cell_y = CY;
+    script_begin();
+    script_set_foreground(1);
+  }
+  static void press(int window, int button) {
+    ScriptEntry e;
+    e.code = EVENT_CONTROL;
+    e.window = window;
+    e.source_id = window * 1000 + button;
+    script_push(e);
+  }
+  static void type_into(int window, std::string_view text) {
+    ScriptEntry e;
+    e.code = EVENT_CONTROL;
+    e.window = window;
+    e.source_id = window * 1000 + PROMPT_OK;
+    e.input_control = window * 1000 + PROMPT_VALUE;
+    e.input_text = std::string(text);
+    script_push(e);
+  }
+  static const std::string& field(int k) { return component_data.get(CX, CY, k); }
+  // The lookup's output for the given inputs, computed directly.
+  static void expected_lookup(std::string_view p, std::string_view t, std::string_view medium,
+                              std::string_view state) {
+    look_up_medium_properties(p, t, medium, state);
+  }
+};
+
+TEST_F(ShowTest, WaterWithAKnownTemperatureAsksNothing) {
+  sheet("1", "5", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
+  look_up_density(CX, CY);
+  expected_lookup("", "293.15", "1", "5");
+  EXPECT_FALSE(wk_density_prop.empty());
+  EXPECT_EQ(field(FIELD_DENSITY), wk_density_prop);
+  EXPECT_EQ(shown_message_count, 0);
+}
+
+TEST_F(ShowTest, WaterWithoutTemperatureAsksOnceHelpfully) {
+  sheet("1", "5");
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  look_up_density(CX, CY);
+  EXPECT_EQ(field(FIELD_DENSITY), "998");
+
+  // A typed temperature is used.
+  sheet("1", "5");
+  type_into(WIN_PROMPT_HELPFUL, "20");
+  look_up_density(CX, CY);
+  parse_value_in_display_unit(FIELD_TEMPERATURE, "20");
+  expected_lookup("", result_text, "1", "5");
+  EXPECT_EQ(field(FIELD_DENSITY), wk_density_prop);
+  EXPECT_NEAR(read_decimal_number(field(FIELD_DENSITY)), 998.2, 0.1);
+}
+
+TEST_F(ShowTest, SaturatedSteamPromptsUpToThreeTimes) {
+  sheet("1", "8");
+  component_data.set(CX, CY, FIELD_DENSITY, "old");
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  press(WIN_PROMPT_REQUIRED, PROMPT_DONT_KNOW);
+  answer_messages(1);
+  look_up_density(CX, CY);
+  EXPECT_EQ(last_message(), (ShownMessage{MESSAGE_SHOW_CANNOT_BE_SHOWN, 1, CX, CY, 0, 0}));
+  EXPECT_EQ(field(FIELD_DENSITY), "");
+
+  // Cancel ends silently.
+  sheet("1", "8");
+  reset_shown_messages();
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  press(WIN_PROMPT_HELPFUL, PROMPT_CANCEL);
+  look_up_density(CX, CY);
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(field(FIELD_DENSITY), "");
+
+  // A temperature answered in the second prompt ends the prompting.
+  sheet("1", "8");
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  type_into(WIN_PROMPT_HELPFUL, "120");
+  look_up_heat_of_evaporation(CX, CY);
+  EXPECT_FALSE(field(FIELD_HEAT_OF_EVAPORATION).empty());
+}
+
+TEST_F(ShowTest, SteamOutOfRangeLeavesTheFieldEmptyWithoutMessage) {
+  sheet("1", "8", {{CX, CY, FIELD_PRESSURE, "500"}});
+  look_up_density(CX, CY);
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(field(FIELD_DENSITY), "");
+}
+
+TEST_F(ShowTest, AirAsksForThePressureRequiredOnlyForTheDensity) {
+  sheet("4", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
+  press(WIN_PROMPT_REQUIRED, PROMPT_DONT_KNOW);
+  answer_messages(1);
+  look_up_density(CX, CY);
+  EXPECT_EQ(last_message(), (ShownMessage{MESSAGE_SHOW_CANNOT_BE_SHOWN, 1, CX, CY, 0, 0}));
+  EXPECT_EQ(field(FIELD_DENSITY), "");
+
+  sheet("4", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
+  press(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW);
+  look_up_dynamic_viscosity(CX, CY);
+  expected_lookup("", "293.15", "4", "9");
+  EXPECT_FALSE(wk_dynamic_viscosity_prop.empty());
+  EXPECT_EQ(field(FIELD_DYNAMIC_VISCOSITY), wk_dynamic_viscosity_prop);
+
+  // Air in another state: no prompt, the lookup runs with what was gathered.
+  sheet("4", "8");
+  look_up_dynamic_viscosity(CX, CY);
+  EXPECT_EQ(shown_message_count, 0);
+}
+
+TEST_F(ShowTest, KinematicViscosityIsTheQuotientInSinglePrecision) {
+  sheet("1", "5", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
+  look_up_kinematic_viscosity(CX, CY);
+  expected_lookup("", "293.15", "1", "5");
+  const float quotient = static_cast<float>(read_decimal_number(wk_dynamic_viscosity_prop)) /
+                         static_cast<float>(read_decimal_number(wk_density_prop));
+  EXPECT_EQ(field(FIELD_KINEMATIC_VISCOSITY), stored_value_text(quotient));
+  EXPECT_NEAR(read_decimal_number(field(FIELD_KINEMATIC_VISCOSITY)), 1.0e-6, 0.05e-6);
+
+  // A medium without a model gives no density: the field stays empty.
+  sheet("5", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
+  look_up_kinematic_viscosity(CX, CY);
+  EXPECT_EQ(field(FIELD_KINEMATIC_VISCOSITY), "");
+}
+
+TEST_F(ShowTest, SpecificHeatOfCondensateUsesTheComponentsOwnPressure) {
+  sheet("1", "6", {{CX, CY, FIELD_PRESSURE, "300000"}, {13, 10, FIELD_TEMPERATURE, "300"},
+                   {13, 10, FIELD_PRESSURE, "900000"}});
+  look_up_specific_heat(CX, CY);
+  expected_lookup("300000", "300", "1", "6");
+  EXPECT_FALSE(wk_specific_heat_prop.empty());
+  EXPECT_EQ(field(FIELD_SPECIFIC_HEAT), wk_specific_heat_prop);
+}
+
+TEST_F(ShowTest, RefusalsAndMissingState) {
+  struct Case {
+    const char* name;
+    void (*show)(int, int);
+    int k;
+    std::string_view medium, state;
+    int message;
+  };
+  const Case cases[] = {
+      {"adiabatic exponent of water", look_up_adiabatic_exponent, FIELD_ADIABATIC_EXPONENT, "1", "5", 204},
+      {"adiabatic exponent of condensate", look_up_adiabatic_exponent, FIELD_ADIABATIC_EXPONENT, "1", "6", 204},
+      {"adiabatic exponent of oil", look_up_adiabatic_exponent, FIELD_ADIABATIC_EXPONENT, "3", "", 204},
+      {"specific heat of steam", look_up_specific_heat, FIELD_SPECIFIC_HEAT, "1", "8", 206},
+      {"normal density of water", look_up_standard_density, FIELD_STANDARD_DENSITY, "1", "5", 207},
+      {"normal density of steam", look_up_standard_density, FIELD_STANDARD_DENSITY, "1", "8", 207},
+      {"normal density of oil", look_up_standard_density, FIELD_STANDARD_DENSITY, "3", "5", 207},
+      {"normal density of water without state", look_up_standard_density, FIELD_STANDARD_DENSITY, "1", "", 207},
+      {"heat of evaporation of water", look_up_heat_of_evaporation, FIELD_HEAT_OF_EVAPORATION, "1", "5", 208},
+      {"heat of evaporation of oil", look_up_heat_of_evaporation, FIELD_HEAT_OF_EVAPORATION, "3", "", 208},
+      {"heat of evaporation of air", look_up_heat_of_evaporation, FIELD_HEAT_OF_EVAPORATION, "4", "9", 208},
+      {"heat of evaporation of air without state", look_up_heat_of_evaporation, FIELD_HEAT_OF_EVAPORATION, "4",
+       "", 208},
+      {"density without state", look_up_density, FIELD_DENSITY, "1", "", 203},
+      {"adiabatic exponent of water without state", look_up_adiabatic_exponent, FIELD_ADIABATIC_EXPONENT, "1", "",
+       203},
+      {"heat of evaporation of water without state", look_up_heat_of_evaporation, FIELD_HEAT_OF_EVAPORATION, "1",
+       "", 203},
+      {"specific heat without medium", look_up_specific_heat, FIELD_SPECIFIC_HEAT, "", "", 203},
+  };
+  for (const Case& c : cases) {
+    sheet(c.medium, c.state, {{13, 10, FIELD_TEMPERATURE, "300"}, {CX, CY, FIELD_PRESSURE, "100000"}});
+    component_data.set(CX, CY, c.k, "old");
+    reset_shown_messages();
+    answer_messages(1);
+    c.show(CX, CY);
+    EXPECT_EQ(last_message(), (ShownMessage{c.message, 1, CX, CY, 0, 0})) << c.name;
+    EXPECT_EQ(shown_message_count, 1) << c.name;
+    EXPECT_EQ(field(c.k), "") << c.name;
+  }
+}
+
+TEST_F(ShowTest, NormalDensityOfAir) {
+  sheet("4", "9", {{13, 10, FIELD_TEMPERATURE, "300"}, {CX, CY, FIELD_PRESSURE, "100000"}});
+  look_up_standard_density(CX, CY);
+  EXPECT_EQ(field(FIELD_STANDARD_DENSITY), "1.293");
+  EXPECT_EQ(wk_normal_density, "1.293");
+}
+
+}  // namespace
+}  // namespace veskaro
