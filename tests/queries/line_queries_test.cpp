@@ -223,3 +223,34 @@ TEST(LineQueries, ConnectionCellAnchors) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST(LineQueries, NominalDiameterFollowsPipesOnly) {
+  // inlet - pipe (11,10) - valve (12,10) - pipe (13,10) - pipe (14,10) - outlet
+  load_line(401, 501, {{14, 10, FIELD_NOMINAL_DIAMETER, "0.05"}});
+  find_nearest_nominal_diameter(13, 10);
+  EXPECT_EQ(found(), (Found{"0.05", 14, 10}));
+  find_nearest_nominal_diameter(11, 10);  // the valve ends the path
+  EXPECT_EQ(found(), (Found{"", 11, 10}));
+  find_nearest_nominal_diameter(12, 10);  // from the valve: the first pipe met
+  EXPECT_EQ(found(), (Found{"0.05", 14, 10}));
+  component_data.set(14, 10, FIELD_NOMINAL_DIAMETER, "");
+  find_nearest_nominal_diameter(12, 10);
+  EXPECT_EQ(found(), (Found{"", 13, 10}));
+}
+
+TEST(LineQueries, HeatOfEvaporationKeepsTheEvaporatorAsFallbackAndPassesVessels) {
+  load_evaporator_line({{21, 28, FIELD_HEAT_OF_EVAPORATION, "2200"}});
+  find_nearest_heat_of_evaporation(20, 20);
+  EXPECT_EQ(found(), (Found{"2200", 21, 28}));
+  load_evaporator_line();
+  find_nearest_heat_of_evaporation(20, 20);
+  EXPECT_EQ(found(), (Found{"", 20, 20}));
+  find_nearest_heat_of_evaporation(21, 25);  // a pipe is no start fallback; up through the vessel
+  EXPECT_EQ(found(), (Found{"", 21, 17}));
+}
+
+}  // namespace
+}  // namespace veskaro
