@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the record readers with clang (libFuzzer) and runs each for a short,
-# bounded time. FUZZ_SECONDS sets the time per target (20), FUZZ_BUILD_DIR the build folder.
+# bounded time. FUZZ_SECONDS sets the time per target (20), FUZZ_BUILD_DIR the build folder
+# (build/fuzz).
 # A crash or a broken sheet invariant ends the script with a non-zero status and leaves the input
 # that caused it (crash-*) in the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${FUZZ_BUILD_DIR:-${TMPDIR:-/tmp}/veskaro-fuzz}"
+build="$(realpath -m "${FUZZ_BUILD_DIR:-build/fuzz}")"
 seconds="${FUZZ_SECONDS:-20}"
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
