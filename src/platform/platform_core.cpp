@@ -417,7 +417,7 @@ void layout_window(WindowRecord& record) {
   if (record.toolbar) record.toolbar->setGeometry(0, 0, width, 28);
   if (record.statusbar) {
     // The canvas ends 41 pixels above the reported bottom; the status bar fills what remains.
-    const int status = std::max(16, 41 - menu);
+    const int status = menu > 0 ? std::max(16, 41 - menu) : 21;
     record.statusbar->setGeometry(0, inner - status, width, status);
   }
 }
