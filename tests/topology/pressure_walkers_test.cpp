@@ -77,6 +77,8 @@ TEST(PressureWalkers, StopAtTheFirstPressurePointAndReadTheSideFacingTheWalk) {
        10, DIR_LEFT, false, "", "", 0, 0, ""},
       {"ring without a pressure point", RING, {}, 10, 10, DIR_RIGHT, false, "", "", 0, 0, ""},
       {"open line ends with nothing", {{10, 10, 501}, {11, 10, 501}}, {}, 10, 10, DIR_RIGHT, true, "", "", 0, 0, ""},
+      {"line over the sheet border", {{199, 10, 501}, {200, 10, 501}}, {}, 199, 10, DIR_RIGHT, false, "", "", 0, 0,
+       ""},
       {"direction the start cell does not leave by", {{10, 10, 501}, {10, 11, 622}}, {}, 10, 10, DIR_DOWN, false, "",
        "", 0, 0, ""},
   };
