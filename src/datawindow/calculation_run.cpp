@@ -9,6 +9,8 @@
 #include "datawindow/data_window.h"
 #include "editing/component_colour.h"
 #include "platform/platform.h"
+#include "queries/show_handlers.h"
+#include "topology/consistency_checks.h"
 #include "topology/flow_tracing.h"
 #include "topology/medium_checks.h"
 #include "topology/pressure_order.h"
@@ -56,18 +58,32 @@ const CalculationRow& calculation_row(int field) {
 
 bool calculation_routine_built(CalculationRoutine routine) {
   switch (routine) {
+    case ROUTINE_LOOK_UP_DENSITY:
+    case ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY:
+    case ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY:
+    case ROUTINE_LOOK_UP_ADIABATIC_EXPONENT:
+    case ROUTINE_LOOK_UP_SPECIFIC_HEAT:
+    case ROUTINE_LOOK_UP_STANDARD_DENSITY:
+    case ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION:
+      return true;
     default:
-      // The hydraulic and thermal calculations and the Show handlers are not part of the
-      // program yet.
+      // The hydraulic and thermal calculations are not part of the program yet: their rows
+      // call nothing.
       return false;
   }
 }
 
 void call_calculation_routine(CalculationRoutine routine, int x, int y) {
-  (void)x;
-  (void)y;
   switch (routine) {
+    case ROUTINE_LOOK_UP_DENSITY: look_up_density(x, y); break;
+    case ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY: look_up_kinematic_viscosity(x, y); break;
+    case ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY: look_up_dynamic_viscosity(x, y); break;
+    case ROUTINE_LOOK_UP_ADIABATIC_EXPONENT: look_up_adiabatic_exponent(x, y); break;
+    case ROUTINE_LOOK_UP_SPECIFIC_HEAT: look_up_specific_heat(x, y); break;
+    case ROUTINE_LOOK_UP_STANDARD_DENSITY: look_up_standard_density(x, y); break;
+    case ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION: look_up_heat_of_evaporation(x, y); break;
     default:
+      // ROUTINE_NONE and the calculations not built yet.
       break;
   }
 }
@@ -78,6 +94,8 @@ void run_plausibility_checks() {
   check_phase_at_machines();
   check_water_steam_ranges();
   check_steam_pressure_temperature();
+  check_mass_flow_against_volume_flow();
+  check_zeta_against_kv();
 }
 
 void run_calculation(int button) {

@@ -16,6 +16,7 @@
 #include "datawindow/units.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "queries/property_tables.h"
 #include "test_support.h"
 #include "view/view.h"
 
@@ -36,6 +37,8 @@ class CalculationRunTest : public ::testing::Test {
     fill_component_name_table();
     fill_field_name_table();
     fill_medium_name_table();
+    fill_liquid_water_table();
+    fill_saturated_steam_table();
     init_main_view_geometry();
     open_main_window();
     create_toolbar();
@@ -90,6 +93,115 @@ TEST_F(CalculationRunTest, ATopologyFaultEndsTheRunBeforeThePlausibilityChecks) 
   EXPECT_EQ(data_window_field, 0);
   EXPECT_EQ(data_window_x, 0);
   EXPECT_EQ(data_window_y, 0);
+}
+
+// inlet, pipe, outlet; water at 20 C entered at the outlet
+const std::vector<Placed> LINE = {{10, 10, 611}, {11, 10, 501}, {12, 10, 621}};
+// inlet, pipe, valve, pipe, outlet
+const std::vector<Placed> VALVE_LINE = {{10, 10, 611}, {11, 10, 501}, {12, 10, 401}, {13, 10, 501}, {14, 10, 621}};
+
+void enter_water_at(int x, int y) {
+  component_data.set(x, y, FIELD_MEDIUM, "1");
+  component_data.set(x, y, FIELD_STATE, "5");
+  component_data.set(x, y, FIELD_TEMPERATURE, "293");
+}
+
+TEST_F(CalculationRunTest, AShowButtonRunsTheWholeTestThenItsLookupAndRebuildsTheWindowWhereItStood) {
+  load(LINE);
+  enter_water_at(12, 10);
+  open_window(12, 10, 230, 170);
+  const int left = window_get_left(WIN_DATA), top = window_get_top(WIN_DATA);
+  data_window_x = data_window_y = 0;
+  run_calculation(DATA_BUTTON_BASE + FIELD_DENSITY);
+  EXPECT_EQ(shown_message_count, 0) << "message " << last_shown_message_number;
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_OK);
+  EXPECT_NEAR(read_decimal_number(component_data.get(12, 10, FIELD_DENSITY)), 998.2, 0.01);
+  ASSERT_TRUE(window_exists(WIN_DATA));
+  EXPECT_FALSE(control_get_text(DATA_VALUE_BASE + FIELD_DENSITY).empty());
+  EXPECT_EQ(data_window_x, left);
+  EXPECT_EQ(data_window_y, top);
+  EXPECT_EQ(window_get_left(WIN_DATA), left);
+  EXPECT_EQ(window_get_top(WIN_DATA), top);
+  EXPECT_EQ(data_window_field, 0);
+}
+
+TEST_F(CalculationRunTest, MessagesOfTheOtherChecksDoNotStopTheCalculation) {
+  // Pressures rising along the flow (pressure-order check) and a zeta that does not fit the kv
+  // value (checked after the mass flows): both are reported, and the lookup still runs.
+  load(VALVE_LINE);
+  enter_water_at(14, 10);
+  component_data.set(10, 10, FIELD_PRESSURE, "100000");
+  component_data.set(14, 10, FIELD_PRESSURE, "200000");
+  component_data.set(12, 10, FIELD_KV, "10");
+  component_data.set(12, 10, FIELD_ZETA, "300");
+  component_data.set(11, 10, FIELD_NOMINAL_DIAMETER, "0.05");
+  open_window(14, 10);
+  answer_messages(2);
+  run_calculation(DATA_BUTTON_BASE + FIELD_DENSITY);
+  EXPECT_EQ(shown_message_count, 2);
+  EXPECT_EQ(last_shown_message_number, 34);
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_OK);
+  EXPECT_NEAR(read_decimal_number(component_data.get(14, 10, FIELD_DENSITY)), 998.2, 0.01);
+}
+
+TEST_F(CalculationRunTest, AMassFlowMismatchKeepsTheGateClosed) {
+  load(LINE);
+  enter_water_at(12, 10);
+  component_data.set(11, 10, FIELD_MASS_FLOW, "20");
+  component_data.set(11, 10, FIELD_DENSITY, "1000");
+  component_data.set(10, 10, FIELD_VOLUME_FLOW, "0.01");
+  open_window(12, 10);
+  data_window_x = data_window_y = 0;
+  answer_messages(1);
+  run_calculation(DATA_BUTTON_BASE + FIELD_DENSITY);
+  EXPECT_EQ(shown_message_count, 1);
+  EXPECT_EQ(last_shown_message_number, 103);
+  EXPECT_EQ(sheet_test_state, KEY_SHEET_NOT_TESTED);
+  EXPECT_EQ(component_data.get(12, 10, FIELD_DENSITY), "");
+  EXPECT_EQ(data_window_x, 0);
+}
+
+TEST_F(CalculationRunTest, ARowWithoutABuiltRoutineStillRebuildsTheWindow) {
+  load(LINE);
+  component_data.set(12, 10, FIELD_PRESSURE, "100000");
+  open_window(12, 10);
+  data_window_x = data_window_y = 0;
+  run_calculation(DATA_BUTTON_BASE + FIELD_PRESSURE);
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(component_data.get(12, 10, FIELD_PRESSURE), "100000");
+  EXPECT_NE(data_window_x, 0);
+  EXPECT_EQ(data_window_field, 0);
+}
+
+TEST_F(CalculationRunTest, AfterTheRunTheKeypadEditsTheItemTagAgain) {
+  load(LINE);
+  enter_water_at(12, 10);
+  script_set_foreground(2);
+  ScriptEntry press;
+  press.code = EVENT_CONTROL;
+  press.window = WIN_DATA;
+  press.source_id = DATA_BUTTON_BASE + FIELD_DENSITY;
+  script_push(press);
+  ScriptEntry key = press;
+  key.source_id = KEYPAD_FIRST + 7;
+  script_push(key);
+  ScriptEntry close;
+  close.code = EVENT_CLOSE;
+  close.window = WIN_DATA;
+  script_push(close);
+  run_component_data_window(12, 10);
+  EXPECT_EQ(component_data.get(12, 10, FIELD_ITEM_NUMBER), "7");
+  EXPECT_NEAR(read_decimal_number(component_data.get(12, 10, FIELD_DENSITY)), 998.2, 0.01);
+}
+
+TEST_F(CalculationRunTest, TheShowHandlersAreCalledAndTheCalculationsNotYet) {
+  for (CalculationRoutine r : {ROUTINE_LOOK_UP_DENSITY, ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY,
+                               ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY, ROUTINE_LOOK_UP_ADIABATIC_EXPONENT,
+                               ROUTINE_LOOK_UP_SPECIFIC_HEAT, ROUTINE_LOOK_UP_STANDARD_DENSITY,
+                               ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION})
+    EXPECT_TRUE(calculation_routine_built(r)) << r;
+  for (CalculationRoutine r : {ROUTINE_NONE, ROUTINE_CALC_PRESSURE, ROUTINE_CALC_ZETA, ROUTINE_CALC_TEMPERATURE})
+    EXPECT_FALSE(calculation_routine_built(r)) << r;
 }
 
 TEST_F(CalculationRunTest, TheDispatchTableNamesOneRoutinePerButton) {
