@@ -82,6 +82,22 @@ TEST(TeeBalance, VolumeFlowIsTheKnownInflowMinusOutflowOfTheTeeNetwork) {
   }
 }
 
+TEST(TeeBalance, ALegBackOnTheStartDropsTheDeeperTeesAndGoesOnAtTheFirst) {
+  // Tees 512 at (10, 10) and (14, 10) joined along row 10 through the start (12, 10) and by a line
+  // below; an inlet feeds the first, an outlet draws from the second.
+  const std::vector<Cell> sheet = {{8, 10, 611},  {9, 10, 501},  {10, 10, 512}, {11, 10, 501}, {12, 10, 501},
+                                   {13, 10, 501}, {14, 10, 512}, {15, 10, 501}, {16, 10, 621}, {10, 11, 502},
+                                   {10, 12, 521}, {11, 12, 501}, {12, 12, 501}, {13, 12, 501}, {14, 12, 524},
+                                   {14, 11, 502}};
+  const std::vector<Flow> flows = {{9, 10, DIR_RIGHT},  {11, 10, DIR_RIGHT}, {12, 10, DIR_RIGHT},
+                                   {13, 10, DIR_RIGHT}, {15, 10, DIR_RIGHT}, {10, 11, DIR_DOWN},
+                                   {11, 12, DIR_RIGHT}, {12, 12, DIR_RIGHT}, {13, 12, DIR_RIGHT},
+                                   {14, 11, DIR_UP}};
+  load(sheet, flows, {{9, 10, "5"}, {15, 10, "3"}}, FIELD_VOLUME_FLOW);
+  find_volume_flow_by_tee_balance(12, 10, SENSE_UPSTREAM);
+  EXPECT_EQ(result_text, "2.0000000000");
+}
+
 TEST(TeeBalance, OnlyTheVolumeMemberStopsAtAnEvaporatorCondenser) {
   // Start below an evaporator/condenser whose top nozzle line leads up into tee 512 at (11, 8).
   const std::vector<Cell> sheet = {{11, 15, 502}, {10, 10, 151}, {11, 9, 502}, {11, 8, 512},
