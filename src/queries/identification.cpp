@@ -38,7 +38,7 @@ std::string reversed_walk_direction() {
 }
 
 bool has_kv_or_zeta(int x, int y) {
-  return !field_at(x, y, FIELD_KV).empty() || !field_at(x, y, FIELD_ZETA).empty();
+  return !query_field_at(x, y, FIELD_KV).empty() || !query_field_at(x, y, FIELD_ZETA).empty();
 }
 
 // The direction in which a steam trap passes its medium, and the opposite one.
@@ -247,14 +247,14 @@ void find_temperature_up_then_down(int x, int y) {
   result_text.clear();
   set_found(0, 0);
   clear_mark_layer(visited_marks);
-  const std::string& own = field_at(x, y, FIELD_TEMPERATURE);
+  const std::string& own = query_field_at(x, y, FIELD_TEMPERATURE);
   if (!own.empty()) {
     result_text = own;
     set_found(x, y);
     return;
   }
   auto take_value_here = [] {
-    const std::string& value = field_at(walk_x, walk_y, FIELD_TEMPERATURE);
+    const std::string& value = query_field_at(walk_x, walk_y, FIELD_TEMPERATURE);
     if (value.empty()) return false;
     result_text = value;
     set_found(walk_x, walk_y);

@@ -43,7 +43,7 @@ int line_column(int c) {
   return COL_OTHER;
 }
 
-const std::string& field_at(int x, int y, int k) {
+const std::string& query_field_at(int x, int y, int k) {
   return cell_on_grid(x, y) ? component_data.get(x, y, k) : ComponentStore::empty_text();
 }
 
@@ -105,7 +105,7 @@ PathOutcome follow_path(const LineQueryRow& row, int x, int y, WalkGuard& guard)
   for (;;) {
     if (!guarded_step(guard)) return PathOutcome::PATH_ENDS;
     const int wx = walk_x, wy = walk_y;
-    const std::string& value = field_at(wx, wy, row.field);
+    const std::string& value = query_field_at(wx, wy, row.field);
     if (!value.empty()) {
       result_text = value;
       set_found(wx, wy);
@@ -127,7 +127,7 @@ PathOutcome follow_path(const LineQueryRow& row, int x, int y, WalkGuard& guard)
         set_fallback(wx, wy);
         return PathOutcome::PATH_ENDS;
       case PathStop::KV_ZETA:
-        if (!field_at(wx, wy, FIELD_KV).empty() || !field_at(wx, wy, FIELD_ZETA).empty())
+        if (!query_field_at(wx, wy, FIELD_KV).empty() || !query_field_at(wx, wy, FIELD_ZETA).empty())
           return PathOutcome::PATH_ENDS;
         break;
       case PathStop::NOZZLE:
@@ -136,7 +136,7 @@ PathOutcome follow_path(const LineQueryRow& row, int x, int y, WalkGuard& guard)
           return PathOutcome::PATH_ENDS;
         int ax = 0, ay = 0;
         if (!nozzle_anchor(code, wx, wy, ax, ay)) return PathOutcome::PATH_ENDS;
-        const std::string& vessel_value = field_at(ax, ay, row.field);
+        const std::string& vessel_value = query_field_at(ax, ay, row.field);
         if (vessel_value.empty()) return PathOutcome::PATH_ENDS;
         result_text = vessel_value;
         set_found(ax, ay);
@@ -182,7 +182,7 @@ bool heat_element_connection_anchor(int code, int x, int y, int& anchor_x, int& 
 void run_line_query(const LineQueryRow& row, int x, int y) {
   result_text.clear();
   set_found(0, 0);
-  const std::string& own = field_at(x, y, row.field);
+  const std::string& own = query_field_at(x, y, row.field);
   if (!own.empty()) {
     result_text = own;
     set_found(x, y);
@@ -242,7 +242,7 @@ bool run_tee_continuation(const ContinuationRow& row, WalkGuard& guard) {
         break;
       }
       const int wx = walk_x, wy = walk_y;
-      const std::string& value = field_at(wx, wy, row.field);
+      const std::string& value = query_field_at(wx, wy, row.field);
       if (!value.empty()) {
         result_text = value;
         set_found(wx, wy);

@@ -78,6 +78,6 @@ void run_line_query(const LineQueryRow& row, int x, int y);
 bool run_tee_continuation(const ContinuationRow& row, WalkGuard& guard);
 
 // Field k at (x, y); "" off the grid.
-const std::string& field_at(int x, int y, int k);
+const std::string& query_field_at(int x, int y, int k);
 
 }  // namespace veskaro
