@@ -6,6 +6,10 @@
 //
 // A sense "bergauf" (SENSE_UPSTREAM) walks against the recorded flow (cell_flow_direction), any
 // other text with it.
+//
+// Read: flow_sheet_grid, component_data (temperature, kv, zeta), cell_flow_direction, the tee port
+// maps, wk_pressure_upstream_x/_y. Written: result_text, found_x/found_y where stated, the walker
+// state and visited_marks. Every walk is bounded, also on a sheet that never passed the test.
 
 #include <string_view>
 

@@ -14,6 +14,10 @@
 // emptied at the start of every walking query and marked along the paths; the walker state and
 // exit_found are left as the last walk left them. Callers copy the register at once: the next
 // query of any kind overwrites it.
+//
+// Reads flow_sheet_grid, component_data, cell_flow_direction and the side maps (through the walker
+// and the exit order); writes result_text, found_x, found_y, visited_marks, walk_x, walk_y,
+// walk_direction and exit_found. No query shows a message or fails; every walk is bounded.
 
 namespace veskaro {
 

@@ -5,6 +5,10 @@
 // emptied first and stays empty whenever the routine ends early: after a refusal (a message), a
 // Cancel in a prompt (no message) or a lookup that gives no value.
 //
+// Each resets the calculation workspace, fills it through gather_medium_context and the lookup,
+// may open value prompts (which may store an answer in the sheet) and writes only field k of the
+// clicked cell.
+//
 // Messages, all framing the clicked cell; messages 203 and 205 name the quantity of
 // data_window_field, which the data window sets to the pressed field before the call.
 
