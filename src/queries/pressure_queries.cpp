@@ -56,8 +56,9 @@ void find_nearest_pressure(int x, int y, bool with_flow) {
   walk_x = static_cast<std::int16_t>(x);
   walk_y = static_cast<std::int16_t>(y);
   WalkGuard guard;
-  for (bool more = true; more;) {
-    more = guarded_step(guard);
+  for (;;) {
+    // A walker that cannot move on (or a walk past the budget) finds nothing.
+    if (!guarded_step(guard)) return;
     PressurePoint p;
     if (pressure_point_of(code_at(walk_x, walk_y), with_flow, p)) {
       // Vessels are reported by their anchor; every other stop is its own anchor.

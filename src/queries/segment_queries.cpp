@@ -55,7 +55,8 @@ void fallback_here() {
 enum class SegmentEnd { ByRule, AtEnd, BackAtStart };
 
 // Walks the section; `rule` examines each cell the walker stops on and answers true when it has
-// ended the query. A walk that stops moving ends as if back at the start.
+// ended the query. A walk that cannot move on ends as if back at the start, before the cell it
+// stands on is examined again.
 template <class Rule>
 SegmentEnd walk_segment(int x1, int y1, int x2, int y2, Rule rule) {
   walk_x = static_cast<std::int16_t>(x1);
@@ -63,10 +64,10 @@ SegmentEnd walk_segment(int x1, int y1, int x2, int y2, Rule rule) {
   walk_direction = segment_direction;
   WalkGuard guard;
   for (;;) {
-    const bool more = guarded_step(guard);
+    if (!guarded_step(guard)) return SegmentEnd::BackAtStart;
     if (rule()) return SegmentEnd::ByRule;
     if (walker_on(x2, y2)) return SegmentEnd::AtEnd;
-    if (walker_on(x1, y1) || !more) return SegmentEnd::BackAtStart;
+    if (walker_on(x1, y1)) return SegmentEnd::BackAtStart;
   }
 }
 

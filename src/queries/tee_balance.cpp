@@ -19,8 +19,8 @@ bool ends_balance(int code) { return is_vessel_stop(code) || is_inlet(code) || i
 bool is_evaporator_main_cell(int code) { return code == 151 || code == 152 || code == 164; }
 
 struct Balance {
-  int x, y;  // start cell
-  int field;
+  int x = 0, y = 0;  // start cell
+  int field = 0;
   std::string_view found_word;
   WalkGuard guard;
   float sum = 0.0f;
@@ -109,14 +109,18 @@ void find_flow_by_tee_balance(int x, int y, std::string_view sense, int field, s
   walk_direction = mark_at(cell_flow_direction, x, y);
   if (sense == SENSE_UPSTREAM) reverse_walk_direction();
 
-  Balance b{x, y, field, found_word, {}};
+  Balance b;
+  b.x = x;
+  b.y = y;
+  b.field = field;
+  b.found_word = found_word;
   // Approach: to the first tee; no field is read.
   for (;;) {
-    const bool moved = guarded_step(b.guard);
+    if (!guarded_step(b.guard)) return;
     const int c = code_at(walk_x, walk_y);
     if (ends_balance(c) || (stop_at_evaporator && is_evaporator_main_cell(c))) return;
     if (is_tee(c)) break;
-    if ((walk_x == x && walk_y == y) || !moved) return;
+    if (walk_x == x && walk_y == y) return;
   }
 
   const int first_x = walk_x, first_y = walk_y;

@@ -57,8 +57,7 @@ int walk_past_element(int x, int y, bool upstream, int ax, int ay) {
   walk_direction = mark_at(cell_flow_direction, x, y);
   if (upstream) reverse_walk_direction();
   WalkGuard guard;
-  for (bool more = true; more;) {
-    more = guarded_step(guard);
+  while (guarded_step(guard)) {
     if (const int steps = steps_through_element(ax, ay); steps > 0) {
       for (int i = 0; i < steps; ++i) step_walker();
       found_x = walk_x;

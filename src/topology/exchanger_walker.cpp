@@ -120,8 +120,7 @@ void find_exchanger_other_circuit_port(int x, int y, std::string_view side, std:
   // walker is back on its start cell or stops moving.
   WalkGuard guard;
   bool port_found = false;
-  for (bool more = true; more && !port_found;) {
-    more = guarded_step(guard);
+  while (!port_found && guarded_step(guard)) {
     port_found = take_other_inlet_port(ax, ay);
     if (walk_x == x && walk_y == y) break;
   }
@@ -136,8 +135,7 @@ void find_exchanger_other_circuit_port(int x, int y, std::string_view side, std:
   walk_direction = port_exit_direction;
   if (!inlet) reverse_walk_direction();
   WalkGuard out_guard;
-  for (bool more = true; more;) {
-    more = guarded_step(out_guard);
+  while (guarded_step(out_guard)) {
     if (ends_walk_out(code_at(walk_x, walk_y))) {
       found_x = walk_x;
       found_y = walk_y;

@@ -98,8 +98,7 @@ void step_into_leg_and_report() {
 void follow_leg_upstream(int x, int y, bool leg_a) {
   start_walk(x, y, true);
   WalkGuard guard;
-  for (bool more = true; more;) {
-    more = guarded_step(guard);
+  while (guarded_step(guard)) {
     if (is_tee(code_at(walk_x, walk_y))) {
       if (walk_x == wk_end1_kind_x && walk_y == wk_end1_kind_y) {
         turn_into_leg(leg_a);
@@ -115,8 +114,7 @@ void follow_leg_upstream(int x, int y, bool leg_a) {
 void follow_leg_downstream(int x, int y, bool leg_a) {
   start_walk(x, y, false);
   WalkGuard guard;
-  for (bool more = true; more;) {
-    more = guarded_step(guard);
+  while (guarded_step(guard)) {
     if (walk_x == wk_end2_kind_x && walk_y == wk_end2_kind_y) {
       if (is_tee(code_at(walk_x, walk_y))) turn_into_leg(leg_a);
       const std::string& word = tee_port_word(walk_direction, walk_x, walk_y);

@@ -80,6 +80,8 @@ TEST(PressureQueries, NearestPressureFollowsTheRecordedFlow) {
        {{&cell_flow_direction, 13, 14, DIR_DOWN}},
        13, 14, true, "400000", PRESSURE_NORMAL, 10, 10},
       {"start without a recorded flow", line_through(401), OWN_VALUES, {}, 9, 10, false, "", "", 0, 0},
+      {"steam trap without a recorded flow is not its own answer downstream", line_through(461), OWN_VALUES, {}, 10,
+       10, false, "", "", 0, 0},
   };
   for (const NearestCase& c : cases) {
     load(c.sheet, c.values, c.flows);

@@ -79,6 +79,8 @@ TEST(PressureWalkers, StopAtTheFirstPressurePointAndReadTheSideFacingTheWalk) {
       {"open line ends with nothing", {{10, 10, 501}, {11, 10, 501}}, {}, 10, 10, DIR_RIGHT, true, "", "", 0, 0, ""},
       {"line over the sheet border", {{199, 10, 501}, {200, 10, 501}}, {}, 199, 10, DIR_RIGHT, false, "", "", 0, 0,
        ""},
+      {"a tee that cannot be left that way is not its own answer", {{10, 10, 512}, {10, 11, 502}, {10, 12, 622}},
+       {{10, 10, FIELD_PRESSURE, "5"}}, 10, 10, DIR_UP, true, "", "", 0, 0, ""},
       {"direction the start cell does not leave by", {{10, 10, 501}, {10, 11, 622}}, {}, 10, 10, DIR_DOWN, false, "",
        "", 0, 0, ""},
   };
