@@ -106,3 +106,27 @@ TEST(MediumQueries, ContinuationCalledOnATee) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST(MediumQueries, TeeStackHoldsFiftyOneOpenTees) {
+  // A header of `tees` adjacent tees, each with a branch down to an outlet, the medium at the
+  // outlet at its far end. Every tee stays open on the stack while the next one is explored, so
+  // the far end lies beyond the stack when there are more than 51 of them.
+  for (const int tees : {40, 51, 52, 60}) {
+    std::vector<Cell> cells = {{10, 10, 623}, {11, 10, 501}};
+    for (int i = 0; i < tees; ++i) {
+      cells.push_back({12 + i, 10, 512});
+      cells.push_back({12 + i, 11, 622});
+    }
+    cells.push_back({12 + tees, 10, 621});
+    load_query_sheet(cells, {{12 + tees, 10, FIELD_MEDIUM, "3"}});
+    find_nearest_medium(11, 10);
+    if (tees <= 51) EXPECT_EQ(found(), (Found{"3", 12 + tees, 10})) << tees;
+    else EXPECT_EQ(found(), (Found{"", 11, 10})) << tees;  // the first tee's last leg runs back over the start
+  }
+}
+
+}  // namespace
+}  // namespace veskaro
