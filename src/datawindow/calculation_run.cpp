@@ -10,6 +10,7 @@
 #include "editing/component_colour.h"
 #include "platform/platform.h"
 #include "queries/show_handlers.h"
+#include "topology/conflicting_values.h"
 #include "topology/consistency_checks.h"
 #include "topology/flow_tracing.h"
 #include "topology/medium_checks.h"
@@ -89,6 +90,7 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
 }
 
 void run_plausibility_checks() {
+  check_conflicting_values();
   check_pressure_order();
   check_evaporator_condenser_temperatures();
   check_phase_at_machines();

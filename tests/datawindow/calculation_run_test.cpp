@@ -126,19 +126,21 @@ TEST_F(CalculationRunTest, AShowButtonRunsTheWholeTestThenItsLookupAndRebuildsTh
 }
 
 TEST_F(CalculationRunTest, MessagesOfTheOtherChecksDoNotStopTheCalculation) {
-  // Pressures rising along the flow (pressure-order check) and a zeta that does not fit the kv
-  // value (checked after the mass flows): both are reported, and the lookup still runs.
+  // Two media on the line (conflicting values), pressures rising along the flow (pressure order)
+  // and a zeta that does not fit the kv value (checked after the mass flows): all three are
+  // reported, and the lookup still runs.
   load(VALVE_LINE);
   enter_water_at(14, 10);
+  component_data.set(10, 10, FIELD_MEDIUM, "3");
   component_data.set(10, 10, FIELD_PRESSURE, "100000");
   component_data.set(14, 10, FIELD_PRESSURE, "200000");
   component_data.set(12, 10, FIELD_KV, "10");
   component_data.set(12, 10, FIELD_ZETA, "300");
   component_data.set(11, 10, FIELD_NOMINAL_DIAMETER, "0.05");
   open_window(14, 10);
-  answer_messages(2);
+  answer_messages(3);
   run_calculation(DATA_BUTTON_BASE + FIELD_DENSITY);
-  EXPECT_EQ(shown_message_count, 2);
+  EXPECT_EQ(shown_message_count, 3);
   EXPECT_EQ(last_shown_message_number, 34);
   EXPECT_EQ(sheet_test_state, KEY_SHEET_OK);
   EXPECT_NEAR(read_decimal_number(component_data.get(14, 10, FIELD_DENSITY)), 998.2, 0.01);
