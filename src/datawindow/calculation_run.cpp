@@ -57,23 +57,6 @@ const CalculationRow& calculation_row(int field) {
   return NO_ROW;
 }
 
-bool calculation_routine_built(CalculationRoutine routine) {
-  switch (routine) {
-    case ROUTINE_LOOK_UP_DENSITY:
-    case ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY:
-    case ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY:
-    case ROUTINE_LOOK_UP_ADIABATIC_EXPONENT:
-    case ROUTINE_LOOK_UP_SPECIFIC_HEAT:
-    case ROUTINE_LOOK_UP_STANDARD_DENSITY:
-    case ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION:
-      return true;
-    default:
-      // The hydraulic and thermal calculations are not part of the program yet: their rows
-      // call nothing.
-      return false;
-  }
-}
-
 void call_calculation_routine(CalculationRoutine routine, int x, int y) {
   switch (routine) {
     case ROUTINE_LOOK_UP_DENSITY: look_up_density(x, y); break;
@@ -84,7 +67,8 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
     case ROUTINE_LOOK_UP_STANDARD_DENSITY: look_up_standard_density(x, y); break;
     case ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION: look_up_heat_of_evaporation(x, y); break;
     default:
-      // ROUTINE_NONE and the calculations not built yet.
+      // ROUTINE_NONE, and the hydraulic and thermal calculations, which are not part of the
+      // program yet: their rows call nothing.
       break;
   }
 }

@@ -10,8 +10,8 @@ namespace veskaro {
 // Kind of a row of the dispatch table.
 enum CalculationKind { CALCULATION_NONE, CALCULATION_CALCULATE, CALCULATION_SHOW };
 
-// The routines a row can name. The run calls the ones that exist in the program; a routine not
-// built yet is kept in its row and the run calls nothing for it.
+// The routines a row can name. The hydraulic and thermal calculations are not part of the
+// program yet: their rows are kept and the run calls nothing for them.
 enum CalculationRoutine {
   ROUTINE_NONE,
   ROUTINE_CALC_NOMINAL_DIAMETER,
@@ -44,9 +44,6 @@ struct CalculationRow {
 
 // The row of field k; a row with ROUTINE_NONE for a field that has none.
 const CalculationRow& calculation_row(int field);
-
-// True when the program holds the routine, so that the run calls it.
-bool calculation_routine_built(CalculationRoutine routine);
 
 // Calls `routine` with the cell (x, y); nothing for ROUTINE_NONE or a routine not built yet.
 void call_calculation_routine(CalculationRoutine routine, int x, int y);

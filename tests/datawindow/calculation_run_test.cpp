@@ -196,14 +196,36 @@ TEST_F(CalculationRunTest, AfterTheRunTheKeypadEditsTheItemTagAgain) {
   EXPECT_NEAR(read_decimal_number(component_data.get(12, 10, FIELD_DENSITY)), 998.2, 0.01);
 }
 
-TEST_F(CalculationRunTest, TheShowHandlersAreCalledAndTheCalculationsNotYet) {
-  for (CalculationRoutine r : {ROUTINE_LOOK_UP_DENSITY, ROUTINE_LOOK_UP_KINEMATIC_VISCOSITY,
-                               ROUTINE_LOOK_UP_DYNAMIC_VISCOSITY, ROUTINE_LOOK_UP_ADIABATIC_EXPONENT,
-                               ROUTINE_LOOK_UP_SPECIFIC_HEAT, ROUTINE_LOOK_UP_STANDARD_DENSITY,
-                               ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION})
-    EXPECT_TRUE(calculation_routine_built(r)) << r;
-  for (CalculationRoutine r : {ROUTINE_NONE, ROUTINE_CALC_PRESSURE, ROUTINE_CALC_ZETA, ROUTINE_CALC_TEMPERATURE})
-    EXPECT_FALSE(calculation_routine_built(r)) << r;
+TEST_F(CalculationRunTest, EachShowButtonReachesTheLookupOfItsOwnRow) {
+  // Water at 20 C at the outlet: the lookups of the liquid store their field; the three that
+  // are not for water refuse with their own message.
+  const struct {
+    int k;
+    int message;  // 0: the field holds a value afterwards
+  } cases[] = {{9, 0}, {11, 0}, {12, 0}, {18, 0}, {17, 204}, {19, 207}, {20, 208}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.k);
+    clear_grid_and_history();
+    component_data.clear();
+    reset_shown_messages();
+    load(LINE);
+    enter_water_at(12, 10);
+    open_window(12, 10);
+    answer_messages(1);
+    run_calculation(DATA_BUTTON_BASE + c.k);
+    if (c.message == 0) {
+      EXPECT_EQ(shown_message_count, 0) << "message " << last_shown_message_number;
+      EXPECT_FALSE(component_data.get(12, 10, c.k).empty());
+    } else {
+      EXPECT_EQ(last_shown_message_number, c.message);
+      EXPECT_TRUE(component_data.get(12, 10, c.k).empty());
+    }
+    for (int other : {9, 11, 12, 17, 18, 19, 20})
+      if (other != c.k) EXPECT_TRUE(component_data.get(12, 10, other).empty()) << "field " << other;
+    script_end();
+    script_begin();
+    window_close(WIN_DATA);
+  }
 }
 
 TEST_F(CalculationRunTest, TheDispatchTableNamesOneRoutinePerButton) {
