@@ -115,7 +115,8 @@ PathOutcome follow_path(const LineQueryRow& row, int x, int y, WalkGuard& guard)
         (walker_on(wk_end1_kind_x, wk_end1_kind_y) || walker_on(wk_end2_kind_x, wk_end2_kind_y)))
       return PathOutcome::PATH_ENDS;
     const int code = code_at(wx, wy);
-    switch (row.stops[line_column(code)]) {
+    const PathStop stop = row.stops[line_column(code)];
+    switch (stop) {
       case PathStop::END:
         return PathOutcome::PATH_ENDS;
       case PathStop::PASS:
@@ -132,7 +133,9 @@ PathOutcome follow_path(const LineQueryRow& row, int x, int y, WalkGuard& guard)
         break;
       case PathStop::NOZZLE:
       case PathStop::NOZZLE_ANY: {
-        if (row.stops[line_column(code)] == PathStop::NOZZLE && mark_at(cell_flow_direction, wx, wy) == walk_direction)
+        // Under the plain rule a walker moving with the nozzle's flow goes into the vessel, where
+        // the medium has not yet been.
+        if (stop == PathStop::NOZZLE && mark_at(cell_flow_direction, wx, wy) == walk_direction)
           return PathOutcome::PATH_ENDS;
         int ax = 0, ay = 0;
         if (!nozzle_anchor(code, wx, wy, ax, ay)) return PathOutcome::PATH_ENDS;
