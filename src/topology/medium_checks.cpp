@@ -25,6 +25,10 @@ namespace {
 
 constexpr int CODE_EVAPORATOR_CONDENSER = 151;
 
+// State code "4", counted with water and condensate as a liquid that no fan or compressor may
+// carry.
+constexpr std::string_view STATE_CODE_4 = "4";
+
 constexpr int MESSAGE_STEAM_TABLE_MISMATCH = 102;
 constexpr int MESSAGE_PUMP_WITH_STEAM = 109;
 constexpr int MESSAGE_PUMP_WITH_GAS = 110;
@@ -118,7 +122,7 @@ bool liquid_at_fan_or_compressor(int x, int y) {
   const int code = code_at(x, y);
   if (!is_fan(code) && !is_compressor(code)) return false;
   find_nearest_state(x, y);
-  if (result_text != "4" && result_text != STATE_WATER && result_text != STATE_CONDENSATE) return false;
+  if (result_text != STATE_CODE_4 && result_text != STATE_WATER && result_text != STATE_CONDENSATE) return false;
   show_message(is_fan(code) ? MESSAGE_FAN_WITH_LIQUID : MESSAGE_COMPRESSOR_WITH_LIQUID, MARK_TWO_CELLS, x, y,
                found_x, found_y);
   return true;

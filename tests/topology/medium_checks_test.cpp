@@ -130,6 +130,7 @@ TEST(MediumChecks, PhaseAtMachines) {
       {
           {"fan with water", &FAN_LINE, {{11, 10, 31, "5"}}, {111, 2, 12, 10, 11, 10}},
           {"fan with condensate", &FAN_LINE, {{13, 10, 31, "6"}}, {111, 2, 12, 10, 13, 10}},
+          {"fan with state 4", &FAN_LINE, {{11, 10, 31, "4"}}, {111, 2, 12, 10, 11, 10}},
           {"fan with air", &FAN_LINE, {{11, 10, 31, "9"}}, NONE},
           {"compressor with gas", &COMPRESSOR_LINE, {{11, 10, 31, "9"}}, NONE},
           {"compressor with water", &COMPRESSOR_LINE, {{11, 10, 31, "5"}}, {112, 2, 12, 10, 11, 10}},
