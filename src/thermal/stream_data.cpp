@@ -1,0 +1,392 @@
+// The data of the streams through a heat-transferring component: gathered from the line just
+// outside each connection into the workspace, then completed from other values of the same
+// stream, and the route by which the heat duty can still come from a stream balance.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/model/keys.h"
+#include "app/model/model.h"
+#include "datawindow/units.h"
+#include "queries/line_queries.h"
+#include "queries/medium_queries.h"
+#include "queries/pressure_queries.h"
+#include "queries/properties.h"
+#include "queries/workspace.h"
+#include "thermal/thermal.h"
+#include "thermal/thermal_steps.h"
+
+namespace veskaro {
+
+namespace {
+
+// A value slot with the cell where it was found.
+struct Slot {
+  std::string& text;
+  std::int16_t& x;
+  std::int16_t& y;
+};
+
+// The slots of one end of a stream.
+struct EndSlots {
+  Slot pressure;
+  std::string& pressure_kind;
+  Slot temperature;
+  Slot volume_flow;
+  Slot density;
+  std::string& state;
+};
+
+// The slots of the values a stream has once.
+struct StreamSlots {
+  Slot mass_flow;
+  Slot specific_heat;
+  Slot normal_density;
+  Slot heat_of_evaporation;
+  std::string& medium;
+};
+
+EndSlots first_inlet() {
+  return {{wk_pressure_stream1_inlet, wk_pressure_stream1_inlet_x, wk_pressure_stream1_inlet_y},
+          wk_pressure_upstream_kind,
+          {wk_temperature_stream1_inlet, wk_temperature_stream1_inlet_x, wk_temperature_stream1_inlet_y},
+          {wk_volume_flow_stream1_inlet, wk_volume_flow_stream1_inlet_x, wk_volume_flow_stream1_inlet_y},
+          {wk_density_stream1_inlet, wk_density_stream1_inlet_x, wk_density_stream1_inlet_y},
+          wk_state_stream1_inlet};
+}
+EndSlots first_outlet() {
+  return {{wk_pressure_stream1_outlet, wk_pressure_stream1_outlet_x, wk_pressure_stream1_outlet_y},
+          wk_pressure_downstream_kind,
+          {wk_temperature_stream1_outlet, wk_temperature_stream1_outlet_x, wk_temperature_stream1_outlet_y},
+          {wk_volume_flow_stream1_outlet, wk_volume_flow_stream1_outlet_x, wk_volume_flow_stream1_outlet_y},
+          {wk_density_stream1_outlet, wk_density_stream1_outlet_x, wk_density_stream1_outlet_y},
+          wk_state_stream1_outlet};
+}
+EndSlots second_inlet() {
+  return {{wk_pressure_stream2_inlet, wk_pressure_stream2_inlet_x, wk_pressure_stream2_inlet_y},
+          wk_pressure_stream2_inlet_kind,
+          {wk_temperature_stream2_inlet, wk_temperature_stream2_inlet_x, wk_temperature_stream2_inlet_y},
+          {wk_volume_flow_stream2_inlet, wk_volume_flow_stream2_inlet_x, wk_volume_flow_stream2_inlet_y},
+          {wk_density_stream2_inlet, wk_density_stream2_inlet_x, wk_density_stream2_inlet_y},
+          wk_state_stream2_inlet};
+}
+EndSlots second_outlet() {
+  return {{wk_pressure_stream2_outlet, wk_pressure_stream2_outlet_x, wk_pressure_stream2_outlet_y},
+          wk_pressure_stream2_outlet_kind,
+          {wk_temperature_stream2_outlet, wk_temperature_stream2_outlet_x, wk_temperature_stream2_outlet_y},
+          {wk_volume_flow_stream2_outlet, wk_volume_flow_stream2_outlet_x, wk_volume_flow_stream2_outlet_y},
+          {wk_density_stream2_outlet, wk_density_stream2_outlet_x, wk_density_stream2_outlet_y},
+          wk_state_stream2_outlet};
+}
+StreamSlots first_stream() {
+  return {{wk_mass_flow, wk_mass_flow_x, wk_mass_flow_y},
+          {wk_specific_heat, wk_specific_heat_x, wk_specific_heat_y},
+          {wk_normal_density, wk_normal_density_x, wk_normal_density_y},
+          {wk_heat_of_evaporation, wk_heat_of_evaporation_x, wk_heat_of_evaporation_y},
+          wk_medium};
+}
+StreamSlots second_stream() {
+  return {{wk_mass_flow_stream2, wk_mass_flow_stream2_x, wk_mass_flow_stream2_y},
+          {wk_specific_heat_stream2, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y},
+          {wk_normal_density_stream2, wk_normal_density_stream2_x, wk_normal_density_stream2_y},
+          {wk_heat_of_evaporation_stream2, wk_heat_of_evaporation_stream2_x, wk_heat_of_evaporation_stream2_y},
+          wk_medium_stream2};
+}
+
+// Copies the query result register into a slot and its cell pair.
+void take(Slot s) {
+  s.text = result_text;
+  s.x = found_x;
+  s.y = found_y;
+}
+
+void set_cell(Slot s, int x, int y) {
+  s.x = static_cast<std::int16_t>(x);
+  s.y = static_cast<std::int16_t>(y);
+}
+
+// The whole-number part of a density text above 200: a liquid density.
+bool liquid_density(std::string_view density) { return read_whole_number(density, 0) > 200; }
+
+// Gathers one end of a stream at (x, y). The inlet also takes the stream's single values; the
+// outlet works with the medium its inlet found.
+void gather_stream_end(int x, int y, bool inlet, const EndSlots& end, const StreamSlots& stream) {
+  if (inlet)
+    find_nearest_pressure_upstream(x, y);
+  else
+    find_nearest_pressure_downstream(x, y);
+  take(end.pressure);
+  end.pressure_kind = found_pressure_kind;
+
+  find_nearest_temperature(x, y);
+  take(end.temperature);
+  find_nearest_volume_flow_at_same_conditions(x, y);
+  take(end.volume_flow);
+  if (inlet) {
+    find_nearest_mass_flow(x, y);
+    take(stream.mass_flow);
+  }
+  find_nearest_density_at_same_conditions(x, y);
+  take(end.density);
+  if (inlet) {
+    find_nearest_specific_heat(x, y);
+    take(stream.specific_heat);
+    find_nearest_standard_density(x, y);
+    take(stream.normal_density);
+    find_nearest_heat_of_evaporation(x, y);
+    take(stream.heat_of_evaporation);
+    find_nearest_medium(x, y);
+    stream.medium = result_text;
+  }
+
+  // The state on this side of the element; one found across exchangers only for water or gas.
+  find_nearest_state_not_across_exchangers(x, y);
+  end.state = result_text;
+  if (end.state.empty()) {
+    find_nearest_state(x, y);
+    if (result_text == STATE_WATER || result_text == STATE_GAS) end.state = result_text;
+  }
+
+  // A liquid density may come from further away, as long as the element is not crossed.
+  if (end.density.text.empty()) {
+    find_nearest_density_not_across_element(x, y);
+    if (!result_text.empty()) {
+      if (liquid_density(result_text)) {
+        take(end.density);
+      } else {
+        find_nearest_density_at_same_conditions(x, y);
+        set_cell(end.density, found_x, found_y);
+      }
+    }
+  }
+  // So may the volume flow of a liquid end.
+  if (end.volume_flow.text.empty() && (liquid_density(end.density.text) || end.state == STATE_WATER)) {
+    find_nearest_volume_flow_not_across_element(x, y);
+    if (!result_text.empty()) take(end.volume_flow);
+  }
+
+  if (!stream.medium.empty() && !end.state.empty()) {
+    if (known(end.pressure.text)) wk_pressure_lookup = end.pressure.text;
+    if (known(end.temperature.text)) wk_temperature_lookup = end.temperature.text;
+    look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, stream.medium, end.state);
+    if (end.density.text.empty()) end.density.text = wk_density_prop;
+    if (inlet) {
+      if (stream.specific_heat.text.empty()) stream.specific_heat.text = wk_specific_heat_prop;
+      if (stream.normal_density.text.empty()) stream.normal_density.text = wk_normal_density_prop;
+      if (stream.heat_of_evaporation.text.empty()) stream.heat_of_evaporation.text = wk_heat_of_evaporation_prop;
+    }
+  }
+}
+
+// The pressure of a nozzle of vessel 151 by its side word: upstream into the inlet slot,
+// downstream into the outlet slot, none for "". The slot filled, or nullptr.
+std::string* gather_vessel_pressure(int x, int y, std::string_view side) {
+  if (side == SIDE_INLET) {
+    find_nearest_pressure_upstream(x, y);
+    take({wk_pressure_vessel_inlet, wk_pressure_vessel_inlet_x, wk_pressure_vessel_inlet_y});
+    wk_pressure_vessel_inlet_kind = found_pressure_kind;
+    return &wk_pressure_vessel_inlet;
+  }
+  if (side == SIDE_OUTLET) {
+    find_nearest_pressure_downstream(x, y);
+    take({wk_pressure_vessel_outlet, wk_pressure_vessel_outlet_x, wk_pressure_vessel_outlet_y});
+    wk_pressure_vessel_outlet_kind = found_pressure_kind;
+    return &wk_pressure_vessel_outlet;
+  }
+  return nullptr;
+}
+
+// The property lookup of a side of vessel 151 with the vapour medium in `state`.
+void look_up_vessel_side(const std::string* pressure, std::string_view state) {
+  if (pressure != nullptr && known(*pressure)) wk_pressure_lookup = *pressure;
+  if (known(wk_temperature_vessel)) wk_temperature_lookup = wk_temperature_vessel;
+  look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, wk_medium_vapour, state);
+}
+
+void place_end(const EndSlots& end, int x, int y) {
+  set_cell(end.pressure, x, y);
+  set_cell(end.temperature, x, y);
+  set_cell(end.volume_flow, x, y);
+  set_cell(end.density, x, y);
+}
+
+void place_stream(const StreamSlots& s, int x, int y) {
+  set_cell(s.mass_flow, x, y);
+  set_cell(s.specific_heat, x, y);
+  set_cell(s.normal_density, x, y);
+  set_cell(s.heat_of_evaporation, x, y);
+}
+
+void complete_states(std::string& inlet, std::string& outlet) {
+  for (std::string_view state : {STATE_WATER, STATE_GAS}) {
+    if (outlet.empty() && inlet == state) outlet = state;
+    if (inlet.empty() && outlet == state) inlet = state;
+  }
+}
+
+// When exactly one of the two texts is known, copies it to the other (inlet to outlet first).
+void copy_between_ends(std::string& inlet, std::string& outlet) {
+  if (outlet.empty() && known(inlet))
+    outlet = inlet;
+  else if (inlet.empty() && known(outlet))
+    inlet = outlet;
+}
+
+// Ideal-gas density of one end from the stream's standard density.
+void gas_density(std::string& density, const std::string& normal_density, const std::string& pressure,
+                 const std::string& temperature) {
+  if (!density.empty() || normal_density.empty() || pressure.empty() || temperature.empty()) return;
+  const float value =
+      wk_float(normal_density) * 273.15f * wk_float(pressure) / (wk_float(temperature) * 101325.0f);
+  density = computed_value_text(value);
+}
+
+// Mass flow := volume flow * density of the first end that has both, only while it is empty.
+void mass_flow_from_ends(std::string& mass_flow, const std::string& v1, const std::string& d1,
+                         const std::string& v2, const std::string& d2) {
+  if (!mass_flow.empty()) return;
+  if (known(v1) && known(d1))
+    mass_flow = computed_value_text(wk_float(v1) * wk_float(d1));
+  else if (known(v2) && known(d2))
+    mass_flow = computed_value_text(wk_float(v2) * wk_float(d2));
+}
+
+int count_known(std::initializer_list<const std::string*> slots) {
+  int n = 0;
+  for (const std::string* s : slots)
+    if (known(*s)) ++n;
+  return n;
+}
+
+}  // namespace
+
+void gather_first_stream_inlet(int x, int y) { gather_stream_end(x, y, true, first_inlet(), first_stream()); }
+void gather_first_stream_outlet(int x, int y) { gather_stream_end(x, y, false, first_outlet(), first_stream()); }
+void gather_second_stream_inlet(int x, int y) { gather_stream_end(x, y, true, second_inlet(), second_stream()); }
+void gather_second_stream_outlet(int x, int y) {
+  gather_stream_end(x, y, false, second_outlet(), second_stream());
+}
+
+void place_first_stream_end(bool inlet, int x, int y) {
+  place_end(inlet ? first_inlet() : first_outlet(), x, y);
+  if (inlet) place_stream(first_stream(), x, y);
+}
+
+void place_second_stream_end(bool inlet, int x, int y) {
+  place_end(inlet ? second_inlet() : second_outlet(), x, y);
+  if (inlet) place_stream(second_stream(), x, y);
+}
+
+void place_vessel_side(bool vapour, int x, int y) {
+  const auto cell = static_cast<std::int16_t>(x), row = static_cast<std::int16_t>(y);
+  wk_temperature_vessel_x = cell, wk_temperature_vessel_y = row;
+  if (vapour) {
+    wk_volume_flow_vapour_x = cell, wk_volume_flow_vapour_y = row;
+    wk_mass_flow_vapour_x = cell, wk_mass_flow_vapour_y = row;
+    wk_density_vapour_x = cell, wk_density_vapour_y = row;
+    wk_heat_of_evaporation_vapour_x = cell, wk_heat_of_evaporation_vapour_y = row;
+  } else {
+    wk_volume_flow_condensate_x = cell, wk_volume_flow_condensate_y = row;
+    wk_density_condensate_x = cell, wk_density_condensate_y = row;
+  }
+}
+
+std::string_view top_nozzle_side(std::string_view mode) {
+  if (mode == MODE_EVAPORATOR) return SIDE_OUTLET;
+  if (mode == MODE_CONDENSER) return SIDE_INLET;
+  return "";
+}
+
+std::string_view bottom_nozzle_side(std::string_view mode) {
+  if (mode == MODE_EVAPORATOR) return SIDE_INLET;
+  if (mode == MODE_CONDENSER) return SIDE_OUTLET;
+  return "";
+}
+
+void gather_steam_side(int x, int y, std::string_view side) {
+  const std::string* pressure = gather_vessel_pressure(x, y, side);
+  find_nearest_temperature(x, y);
+  take({wk_temperature_vessel, wk_temperature_vessel_x, wk_temperature_vessel_y});
+  find_nearest_volume_flow_at_same_conditions(x, y);
+  take({wk_volume_flow_vapour, wk_volume_flow_vapour_x, wk_volume_flow_vapour_y});
+  find_nearest_mass_flow(x, y);
+  take({wk_mass_flow_vapour, wk_mass_flow_vapour_x, wk_mass_flow_vapour_y});
+  find_nearest_density_at_same_conditions(x, y);
+  take({wk_density_vapour, wk_density_vapour_x, wk_density_vapour_y});
+  find_nearest_heat_of_evaporation(x, y);
+  take({wk_heat_of_evaporation_vapour, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y});
+  find_nearest_medium(x, y);
+  wk_medium_vapour = result_text;
+  // The top of an evaporator/condenser always holds saturated steam.
+  wk_state_vapour = STATE_SATURATED_STEAM;
+  if (wk_medium_vapour.empty()) return;
+  look_up_vessel_side(pressure, STATE_SATURATED_STEAM);
+  if (wk_density_vapour.empty()) wk_density_vapour = wk_density_prop;
+  if (wk_heat_of_evaporation_vapour.empty()) wk_heat_of_evaporation_vapour = wk_heat_of_evaporation_prop;
+}
+
+void gather_condensate_side(int x, int y, std::string_view side) {
+  const std::string* pressure = gather_vessel_pressure(x, y, side);
+  find_nearest_temperature(x, y);
+  take({wk_temperature_vessel, wk_temperature_vessel_x, wk_temperature_vessel_y});
+  find_nearest_volume_flow(x, y);
+  take({wk_volume_flow_condensate, wk_volume_flow_condensate_x, wk_volume_flow_condensate_y});
+  find_nearest_density(x, y);
+  take({wk_density_condensate, wk_density_condensate_x, wk_density_condensate_y});
+  // The bottom of an evaporator/condenser always holds condensate.
+  wk_state_condensate = STATE_CONDENSATE;
+  if (wk_medium_vapour.empty()) return;
+  look_up_vessel_side(pressure, STATE_CONDENSATE);
+  if (wk_density_condensate.empty()) wk_density_condensate = wk_density_prop;
+  if (wk_heat_of_evaporation_vapour.empty()) wk_heat_of_evaporation_vapour = wk_heat_of_evaporation_prop;
+}
+
+void complete_stream_states() {
+  complete_states(wk_state_stream1_inlet, wk_state_stream1_outlet);
+  complete_states(wk_state_stream2_inlet, wk_state_stream2_outlet);
+}
+
+void complete_stream_data() {
+  const bool liquid1 = wk_state_stream1_inlet == STATE_WATER || wk_state_stream1_outlet == STATE_WATER;
+  const bool liquid2 = wk_state_stream2_inlet == STATE_WATER || wk_state_stream2_outlet == STATE_WATER;
+  if (liquid1) copy_between_ends(wk_volume_flow_stream1_inlet, wk_volume_flow_stream1_outlet);
+  if (liquid2) copy_between_ends(wk_volume_flow_stream2_inlet, wk_volume_flow_stream2_outlet);
+  if (liquid1) copy_between_ends(wk_density_stream1_inlet, wk_density_stream1_outlet);
+  if (liquid2) copy_between_ends(wk_density_stream2_inlet, wk_density_stream2_outlet);
+
+  gas_density(wk_density_stream1_inlet, wk_normal_density, wk_pressure_stream1_inlet, wk_temperature_stream1_inlet);
+  gas_density(wk_density_stream1_outlet, wk_normal_density, wk_pressure_stream1_outlet,
+              wk_temperature_stream1_outlet);
+  gas_density(wk_density_stream2_inlet, wk_normal_density_stream2, wk_pressure_stream2_inlet,
+              wk_temperature_stream2_inlet);
+  gas_density(wk_density_stream2_outlet, wk_normal_density_stream2, wk_pressure_stream2_outlet,
+              wk_temperature_stream2_outlet);
+
+  mass_flow_from_ends(wk_mass_flow, wk_volume_flow_stream1_inlet, wk_density_stream1_inlet,
+                      wk_volume_flow_stream1_outlet, wk_density_stream1_outlet);
+  mass_flow_from_ends(wk_mass_flow_stream2, wk_volume_flow_stream2_inlet, wk_density_stream2_inlet,
+                      wk_volume_flow_stream2_outlet, wk_density_stream2_outlet);
+  mass_flow_from_ends(wk_mass_flow_vapour, wk_volume_flow_vapour, wk_density_vapour, wk_volume_flow_condensate,
+                      wk_density_condensate);
+}
+
+void choose_heat_duty_route() {
+  const int first = count_known({&wk_pressure_stream1_inlet, &wk_temperature_stream1_inlet,
+                                 &wk_volume_flow_stream1_inlet, &wk_mass_flow, &wk_density_stream1_inlet,
+                                 &wk_specific_heat, &wk_normal_density, &wk_heat_of_evaporation, &wk_medium,
+                                 &wk_pressure_stream1_outlet, &wk_temperature_stream1_outlet,
+                                 &wk_volume_flow_stream1_outlet, &wk_density_stream1_outlet});
+  const int second = count_known({&wk_pressure_stream2_inlet, &wk_temperature_stream2_inlet,
+                                  &wk_volume_flow_stream2_inlet, &wk_mass_flow_stream2, &wk_density_stream2_inlet,
+                                  &wk_specific_heat_stream2, &wk_normal_density_stream2,
+                                  &wk_heat_of_evaporation_stream2, &wk_medium_stream2, &wk_state_stream2_inlet,
+                                  &wk_pressure_stream2_outlet, &wk_temperature_stream2_outlet,
+                                  &wk_volume_flow_stream2_outlet, &wk_density_stream2_outlet,
+                                  &wk_state_stream2_outlet, &wk_mass_flow_vapour});
+  if (first == 0)
+    wk_heat_power_route = second == 0 ? ROUTE_NO_DATA : ROUTE_SECOND_STREAM;
+  else
+    wk_heat_power_route = second == 0 ? ROUTE_FIRST_STREAM : ROUTE_BOTH_STREAMS;
+}
+
+}  // namespace veskaro

@@ -1,0 +1,76 @@
+#pragma once
+// Steps shared by the thermal calculation routines: reading workspace texts as floats, the code
+// groups they serve, stepping out of a component and the prompt forms with their way out.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "datawindow/units.h"
+
+namespace veskaro {
+
+// A workspace text as the 32-bit float the formulas work with ("" reads as 0).
+inline float wk_float(std::string_view text) { return static_cast<float>(read_decimal_number(text)); }
+inline bool known(std::string_view text) { return !text.empty(); }
+
+inline bool is_jacketed_vessel(int code) { return code == 121; }
+inline bool is_evaporator_condenser(int code) { return code == 151; }
+inline bool is_heat_exchanger(int code) { return code == 201 || code == 221 || code == 251 || code == 281; }
+inline bool is_heater_or_cooler(int code) { return code == 231 || code == 235 || code == 241 || code == 245; }
+
+// Runs an exit stepper of (x, y) and reports whether it found a connection; when it did not, the
+// found pair is set to (x, y), so that the values of that end are asked at the component itself
+// instead of at a cell left over from an earlier search.
+bool step_out_with(void (*stepper)(int, int), int x, int y);
+
+// Sets the cell pairs of the stream-1 (stream-2) inlet or outlet slots, or of the vapour and
+// condensate sides, to (x, y) without searching: the end has no directed connection.
+void place_first_stream_end(bool inlet, int x, int y);
+void place_second_stream_end(bool inlet, int x, int y);
+void place_vessel_side(bool vapour, int x, int y);
+
+// How a prompt ends the routine.
+enum PromptKind {
+  PROMPT_HELPFUL,          // helpful prompt; only Cancel ends the routine
+  PROMPT_REQUIRED,         // required prompt; Cancel ends, an empty answer ends with the failure message
+  PROMPT_HELPFUL_STRICT,   // helpful prompt whose empty answer also ends with the failure message
+};
+
+// The routine being run: the clicked cell, the field being calculated and its failure message.
+struct ThermalRun {
+  int x, y;
+  int target;
+  int failure_message;
+};
+
+// Asks for field `missing` at (px, py) with the prompt of `kind` and takes the answer into
+// `slot` (an empty answer too). False when the routine must end: after Cancel, and after an
+// empty answer to a required or strict prompt, for which the failure message has been shown.
+bool ask_into(const ThermalRun& run, PromptKind kind, int px, int py, int missing, std::string& slot);
+
+}  // namespace veskaro
+
+namespace veskaro {
+
+// Gathers the streams of the component anchored at (x, y) with this code through its exit
+// steppers: the jacket (121) or coil (151) as stream 1, for 151 also the vapour and condensate
+// sides by its mode, for the exchangers the side circuit as stream 1 and the through circuit as
+// stream 2, for heaters and coolers the line through them as stream 1.
+void gather_component_streams(int x, int y, int code);
+
+}  // namespace veskaro
+
+namespace veskaro {
+
+// The temperatures of stream 1 (stream 2): of saturated steam (medium "1", inlet state "8") the
+// saturation temperature at its inlet pressure, asked when missing, for both ends when its inlet
+// temperature is missing; of any other stream the two temperatures, each asked when missing.
+// False when the routine ends.
+bool first_stream_temperatures(const ThermalRun& run, PromptKind kind);
+bool second_stream_temperatures(const ThermalRun& run, PromptKind kind);
+// The four temperatures of the mean difference by the component's code: for the vessels the
+// contents temperature (wk_temperature_reactor, wk_temperature_vessel) stands for stream 2.
+void design_temperatures(int code, float& t1_in, float& t1_out, float& t2_in, float& t2_out);
+
+}  // namespace veskaro
