@@ -20,6 +20,7 @@
 #include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "platform/platform.h"
+#include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
 #include "view/view.h"
