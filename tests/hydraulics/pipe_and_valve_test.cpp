@@ -321,3 +321,65 @@ TEST_F(Kv, PipeRunAloneLosingTooMuchGivesMessage53) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+using FrameRules = HydraulicTest;
+
+TEST_F(FrameRules, DensityBeyondAValveCountsOnlyAbove200) {
+  // The valve at (14,10) carries a kv; the density behind it is taken only as a liquid's.
+  auto line = [](const char* density) {
+    return std::vector<Value>{{14, 10, FIELD_KV, "10"},
+                              {15, 10, FIELD_DENSITY, density},
+                              {12, 10, FIELD_MASS_FLOW, "10"},
+                              {12, 10, FIELD_VELOCITY, "2"}};
+  };
+  sheet(501, 401, line("201"));
+  calc_nominal_diameter(12, 10);
+  EXPECT_NEAR(number_at(12, 10, FIELD_NOMINAL_DIAMETER), std::sqrt(4.0 * 10 / 201 / 2 / 3.1415925), 1e-6);
+  EXPECT_EQ(script_remaining(), 0);
+
+  sheet(501, 401, line("200.5"));
+  dont_know(WIN_PROMPT_HELPFUL);  // density
+  calc_nominal_diameter(12, 10);
+  EXPECT_EQ(at(12, 10, FIELD_NOMINAL_DIAMETER), "");
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+TEST_F(FrameRules, StateAcrossAHeaterOnlyWhenWaterOrGas) {
+  // Inlet (21,17) above the evaporator/condenser, heater (21,26), the clicked pipe (21,27) below it.
+  const struct {
+    const char* state;
+    const char* expected;
+  } cases[] = {{"5", "5"}, {"9", "9"}, {"6", ""}, {"8", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    load_evaporator_line({{21, 25, FIELD_STATE, c.state}});
+    take_line_state(21, 27);
+    EXPECT_EQ(wk_state, c.expected);
+  }
+  // Found without crossing, any state is taken.
+  load_evaporator_line({{21, 28, FIELD_STATE, "8"}});
+  take_line_state(21, 27);
+  EXPECT_EQ(wk_state, "8");
+}
+
+TEST_F(FrameRules, KvSearchInAPipeRunWithoutFlowEndsWithMessage137) {
+  sheet(401, 501,
+        {{10, 10, FIELD_PRESSURE, "300000"},
+         {16, 10, FIELD_PRESSURE, "200000"},
+         {11, 10, FIELD_NOMINAL_DIAMETER, "0.05"},
+         {11, 10, FIELD_PIPE_LENGTH, "20"},
+         {11, 10, FIELD_PIPE_ROUGHNESS, "0.05"},
+         {12, 10, FIELD_DENSITY, "1000"},
+         {12, 10, FIELD_KINEMATIC_VISCOSITY, "0.000001"},
+         {12, 10, FIELD_VOLUME_FLOW, "0"}});
+  answer_messages(1);
+  calc_kv(12, 10);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}));
+  EXPECT_EQ(at(12, 10, FIELD_KV), "");
+}
+
+}  // namespace
+}  // namespace veskaro

@@ -257,3 +257,41 @@ TEST_F(Pressure, SaturatedSteamTakesTheSaturationPressureAtTheTemperature) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+using SteamValve = HydraulicTest;
+
+// Saturated steam through a kv-10 valve from 10 bar, line density 5 kg/m³ on the clicked outlet's
+// side of the valve (the density search does not pass a valve with a kv): the critical flow is
+// 10 * 1.9837e-5 * sqrt(1e6 * 5) = 0.443568 kg/s.
+std::vector<Value> steam_line(const char* mass_flow) {
+  return {{10, 10, FIELD_MEDIUM, "1"},    {10, 10, FIELD_STATE, "8"},          {10, 10, FIELD_PRESSURE, "1000000"},
+          {13, 10, FIELD_DENSITY, "5"},   {13, 10, FIELD_MASS_FLOW, mass_flow}, {12, 10, FIELD_KV, "10"}};
+}
+
+TEST_F(SteamValve, NearTheCriticalFlowTakesHalfTheInletPressure) {
+  sheet(401, 501, steam_line("0.44"));  // 1.02 m >= critical >= m
+  calc_pressure(16, 10);
+  EXPECT_EQ(at(16, 10, FIELD_PRESSURE), "500000.0000000000");
+
+  sheet(401, 501, steam_line("0.45"));  // above the critical flow
+  answer_messages(1);
+  calc_pressure(16, 10);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_VALVE_KV_TOO_SMALL, 1, 12, 10, 0, 0}));
+  EXPECT_EQ(at(16, 10, FIELD_PRESSURE), "");
+}
+
+TEST_F(SteamValve, BelowTheCriticalFlowSearchesDownInWholeKilopascals) {
+  sheet(401, 501, steam_line("0.2"));
+  calc_pressure(16, 10);
+  const double p2 = number_at(16, 10, FIELD_PRESSURE);
+  EXPECT_GT(p2, 500000.0);
+  EXPECT_LT(p2, 1000000.0);
+  EXPECT_EQ(std::fmod(p2, 1000.0), 0.0);
+  EXPECT_EQ(shown_message_count, 0);
+}
+
+}  // namespace
+}  // namespace veskaro
