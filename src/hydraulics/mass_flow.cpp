@@ -1,0 +1,397 @@
+// The mass flow of a line point: copied from the line when it carries one, else computed by the
+// first way its data allow (also from the other circuit of a heat exchanger beside the point),
+// else asked for along the route its data point to.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/messages.h"
+#include "app/model/keys.h"
+#include "app/model/model.h"
+#include "hydraulics/flows.h"
+#include "hydraulics/hydraulics.h"
+#include "queries/line_queries.h"
+#include "queries/medium_queries.h"
+#include "queries/phase_context.h"
+#include "queries/properties.h"
+#include "queries/tee_balance.h"
+#include "queries/workspace.h"
+#include "topology/exchanger_walker.h"
+
+namespace veskaro {
+
+namespace {
+
+bool known(const std::string& slot) { return !slot.empty(); }
+
+bool all_known(std::initializer_list<const std::string*> slots) {
+  for (const std::string* s : slots)
+    if (s->empty()) return false;
+  return true;
+}
+
+void not_possible(int x, int y) { show_message(MSG_MASS_FLOW_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
+
+bool cancelled() { return result_text == ANSWER_CANCEL; }
+
+// The slots of the second circuit of the exchanger at one end.
+struct SecondCircuit {
+  std::string_view end;  // EXCHANGER_AT_END1 or EXCHANGER_AT_END2
+  const std::string& kind;
+  std::string& duty;
+  std::string &t_in, &t_out;
+  std::int16_t &t_in_x, &t_in_y, &t_out_x, &t_out_y;
+  std::string &v_in, &v_out;
+  std::int16_t &v_in_x, &v_in_y, &v_out_x, &v_out_y;
+  std::string& m;
+  std::int16_t &m_x, &m_y;
+  std::string& cp;
+  std::int16_t &cp_x, &cp_y;
+  std::string& medium;
+  std::string &s_in, &s_out;
+  std::string &rho_in, &rho_out;
+};
+
+SecondCircuit circuit_end1() {
+  return {EXCHANGER_AT_END1,
+          wk_end1_kind,
+          wk_heat_power,
+          wk_temperature_stream2_inlet,
+          wk_temperature_stream2_outlet,
+          wk_temperature_stream2_inlet_x,
+          wk_temperature_stream2_inlet_y,
+          wk_temperature_stream2_outlet_x,
+          wk_temperature_stream2_outlet_y,
+          wk_volume_flow_stream2_inlet,
+          wk_volume_flow_stream2_outlet,
+          wk_volume_flow_stream2_inlet_x,
+          wk_volume_flow_stream2_inlet_y,
+          wk_volume_flow_stream2_outlet_x,
+          wk_volume_flow_stream2_outlet_y,
+          wk_mass_flow_stream2,
+          wk_mass_flow_stream2_x,
+          wk_mass_flow_stream2_y,
+          wk_specific_heat_stream2,
+          wk_specific_heat_stream2_x,
+          wk_specific_heat_stream2_y,
+          wk_medium_stream2,
+          wk_state_stream2_inlet,
+          wk_state_stream2_outlet,
+          wk_density_stream2_inlet,
+          wk_density_stream2_outlet};
+}
+
+SecondCircuit circuit_end2() {
+  return {EXCHANGER_AT_END2,
+          wk_end2_kind,
+          wk_heat_power_end2,
+          wk_temperature_end2_stream2_inlet,
+          wk_temperature_end2_stream2_outlet,
+          wk_temperature_end2_stream2_inlet_x,
+          wk_temperature_end2_stream2_inlet_y,
+          wk_temperature_end2_stream2_outlet_x,
+          wk_temperature_end2_stream2_outlet_y,
+          wk_volume_flow_end2_stream2_inlet,
+          wk_volume_flow_end2_stream2_outlet,
+          wk_volume_flow_end2_stream2_inlet_x,
+          wk_volume_flow_end2_stream2_inlet_y,
+          wk_volume_flow_end2_stream2_outlet_x,
+          wk_volume_flow_end2_stream2_outlet_y,
+          wk_mass_flow_end2_stream2,
+          wk_mass_flow_end2_stream2_x,
+          wk_mass_flow_end2_stream2_y,
+          wk_specific_heat_end2_stream2,
+          wk_specific_heat_end2_stream2_x,
+          wk_specific_heat_end2_stream2_y,
+          wk_medium_end2_stream2,
+          wk_state_end2_stream2_inlet,
+          wk_state_end2_stream2_outlet,
+          wk_density_end2_stream2_inlet,
+          wk_density_end2_stream2_outlet};
+}
+
+// Runs `query` at the inlet or outlet port cell of the circuit; false (and an empty register) when
+// the port cannot be found.
+template <typename Query>
+bool query_at_port(int x, int y, const SecondCircuit& c, std::string_view port, Query query) {
+  find_exchanger_other_circuit_port(x, y, port, c.end);
+  const int px = found_x, py = found_y;
+  if (px == 0 && py == 0) {
+    result_text.clear();
+    return false;
+  }
+  query(px, py);
+  return true;
+}
+
+void take_at_port(int x, int y, const SecondCircuit& c, std::string_view port, void (*query)(int, int),
+                  std::string& slot, std::int16_t* px = nullptr, std::int16_t* py = nullptr) {
+  const bool found = query_at_port(x, y, c, port, query);
+  slot = found ? result_text : std::string();
+  if (px != nullptr && py != nullptr) {
+    *px = found ? found_x : static_cast<std::int16_t>(x);
+    *py = found ? found_y : static_cast<std::int16_t>(y);
+  }
+}
+
+bool is_exchanger(const SecondCircuit& c) { return c.kind == ELEMENT_HEAT_EXCHANGER; }
+
+void gather_second_circuit(int x, int y, const SecondCircuit& c) {
+  if (!is_exchanger(c)) return;
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_temperature, c.t_in, &c.t_in_x, &c.t_in_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_temperature, c.t_out, &c.t_out_x, &c.t_out_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_volume_flow_at_same_conditions, c.v_in, &c.v_in_x,
+               &c.v_in_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_volume_flow_at_same_conditions, c.v_out, &c.v_out_x,
+               &c.v_out_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_mass_flow, c.m, &c.m_x, &c.m_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_specific_heat, c.cp, &c.cp_x, &c.cp_y);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_medium, c.medium);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_state_not_across_exchangers, c.s_in);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_state_not_across_exchangers, c.s_out);
+}
+
+// Density and specific heat of a liquid second circuit of water or thermal oil.
+void second_circuit_properties(const SecondCircuit& c) {
+  if (!is_exchanger(c) || !(c.medium == MEDIUM_WATER || c.medium == MEDIUM_THERMAL_OIL)) return;
+  for (const std::string* state : {&c.s_in, &c.s_out}) {
+    if (*state != STATE_WATER) continue;
+    look_up_medium_properties("", "", c.medium, *state);
+    // A lookup outside its table gives nothing, and the values of the line then stay.
+    if (!wk_density_prop.empty()) {
+      c.rho_in = wk_density_prop;
+      c.rho_out = wk_density_prop;
+    }
+    if (!wk_specific_heat_prop.empty()) c.cp = wk_specific_heat_prop;
+  }
+}
+
+// The second circuit's mass flow and from it the exchanger's duty, when they are missing.
+void duty_from_second_circuit(const SecondCircuit& c) {
+  if (!is_exchanger(c)) return;
+  if (!known(c.m)) {
+    if (known(c.v_in) && known(c.rho_in)) c.m = float_text(slot_float(c.v_in) * slot_float(c.rho_in));
+    else if (known(c.v_out) && known(c.rho_out)) c.m = float_text(slot_float(c.v_out) * slot_float(c.rho_out));
+  }
+  if (!known(c.duty) && all_known({&c.m, &c.cp, &c.t_in, &c.t_out}))
+    c.duty = float_text(static_cast<float>(static_cast<double>(slot_float(c.m)) * slot_float(c.cp) *
+                                           std::fabs(slot_float(c.t_in) - slot_float(c.t_out))));
+}
+
+bool valve_medium_condition() {
+  if (wk_medium.empty()) {
+    if (known(wk_density)) return slot_float(wk_density) >= GAS_DENSITY_LIMIT || known(wk_temperature_upstream);
+    return known(wk_temperature_upstream) && known(wk_normal_density);
+  }
+  if (wk_medium == MEDIUM_WATER || wk_medium == MEDIUM_THERMAL_OIL) return true;
+  if (wk_medium == MEDIUM_AIR) return known(wk_temperature_upstream) && known(wk_normal_density);
+  return false;
+}
+
+// Heat-balance data of end 1 and end 2. `water_only` asks the evaporation option to be water
+// substance (the direct tests); `heater_like_exchanger` gives the heater the exchanger's option.
+bool end1_ready(bool water_only, bool heater_like_exchanger) {
+  const std::string& k = wk_end1_kind;
+  const bool sensible = all_known({&wk_temperature_stream1_inlet, &wk_temperature_stream1_outlet, &wk_specific_heat});
+  const bool evaporation = (!water_only || wk_medium == MEDIUM_WATER) && wk_state == STATE_CONDENSATE &&
+                           known(wk_heat_of_evaporation);
+  if (is_exchanger_group(k) || (heater_like_exchanger && k == ELEMENT_HEATER))
+    return known(wk_heat_power) && (evaporation || sensible);
+  if (k == ELEMENT_EVAPORATOR_CONDENSER) return all_known({&wk_heat_power, &wk_heat_of_evaporation});
+  if (is_heater_cooler_group(k)) return known(wk_heat_power) && sensible;
+  return false;
+}
+
+bool end2_ready(bool water_only, bool heater_like_exchanger) {
+  const std::string& k = wk_end2_kind;
+  const bool sensible =
+      all_known({&wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet, &wk_specific_heat});
+  const bool evaporation = (!water_only || wk_medium == MEDIUM_WATER) && wk_state == STATE_SATURATED_STEAM &&
+                           known(wk_heat_of_evaporation);
+  if (is_exchanger_group(k) || (heater_like_exchanger && k == ELEMENT_HEATER))
+    return known(wk_heat_power_end2) && (evaporation || sensible);
+  if (k == ELEMENT_EVAPORATOR_CONDENSER) return all_known({&wk_heat_power_end2, &wk_heat_of_evaporation});
+  if (is_heater_cooler_group(k)) return known(wk_heat_power_end2) && sensible;
+  return false;
+}
+
+bool compute_directly(int x, int y) {
+  const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
+  const bool dn = known(wk_diameter), kv = known(wk_kv);
+  const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
+  if (known(wk_volume_flow) && known(wk_density)) {
+    compute_mass_flow_from_volume_flow(x, y);
+  } else if (p1 && p2 && dn && !kv && pipe_data) {
+    compute_mass_flow_through_pipe(x, y);
+  } else if (p1 && p2 && dn && kv && pipe_data) {
+    compute_mass_flow_through_pipe_and_valves(x, y);
+  } else if (p1 && p2 && kv && !dn && valve_medium_condition()) {
+    compute_mass_flow_through_valve(x, y);
+  } else if (end1_ready(true, true)) {
+    compute_mass_flow_from_heat_balance_upstream(x, y);
+  } else if (end2_ready(true, true)) {
+    compute_mass_flow_from_heat_balance_downstream(x, y);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void pressure_difference_sequence(int x, int y) {
+  ask_mass_flow_inputs_pressure_difference(x, y);
+  if (cancelled() || result_text == CHECK_FAILED) return;
+  if (result_text.empty()) {
+    not_possible(x, y);
+    return;
+  }
+  const bool dn = known(wk_diameter), kv = known(wk_kv);
+  if (dn && kv) compute_mass_flow_through_pipe_and_valves(x, y);
+  else if (dn) compute_mass_flow_through_pipe(x, y);
+  else if (kv) compute_mass_flow_through_valve(x, y);
+}
+
+// The optional volume-flow prompt; true when the routine ends (cancelled or computed).
+bool volume_flow_first(int x, int y) {
+  ask_mass_flow_inputs_volume_flow_optional(x, y);
+  if (cancelled()) return true;
+  if (known(wk_volume_flow) && known(wk_density)) {
+    compute_mass_flow_from_volume_flow(x, y);
+    return true;
+  }
+  return false;
+}
+
+// The required heat-balance prompt and what follows it; `heater_like_exchanger` picks the end-1
+// tests of the heat-exchanger route (true) or of the combined routes (false).
+void heat_balance_route(int x, int y, bool heater_like_exchanger) {
+  ask_mass_flow_inputs_heat_balance(x, y);
+  if (cancelled()) return;
+  if (result_text.empty()) {
+    not_possible(x, y);
+    return;
+  }
+  if (known(wk_end1_kind) && end1_ready(false, heater_like_exchanger)) {
+    compute_mass_flow_from_heat_balance_upstream(x, y);
+    return;
+  }
+  if (is_flow_heat_element(wk_end2_kind)) compute_mass_flow_from_heat_balance_downstream(x, y);
+}
+
+// The optional heat-balance prompt, the tests after it, then the pressure-difference sequence.
+void heat_balance_then_pressure(int x, int y) {
+  ask_mass_flow_inputs_heat_balance_optional(x, y);
+  if (cancelled()) return;
+  if (end1_ready(false, false)) {
+    compute_mass_flow_from_heat_balance_upstream(x, y);
+    return;
+  }
+  if (end2_ready(false, false)) {
+    compute_mass_flow_from_heat_balance_downstream(x, y);
+    return;
+  }
+  pressure_difference_sequence(x, y);
+}
+
+void follow_route(int x, int y) {
+  const std::string& route = wk_mass_flow_route;
+  if (route == ROUTE_NO_DATA || route == ROUTE_VOLUME_FLOW) {
+    ask_mass_flow_inputs_volume_flow(x, y);
+    if (cancelled()) return;
+    if (result_text.empty()) {
+      not_possible(x, y);
+      return;
+    }
+    compute_mass_flow_from_volume_flow(x, y);
+  } else if (route == ROUTE_PRESSURE_DIFFERENCE) {
+    pressure_difference_sequence(x, y);
+  } else if (route == ROUTE_HEAT_EXCHANGER) {
+    heat_balance_route(x, y, true);
+  } else if (route == ROUTE_VOLUME_FLOW_PRESSURE) {
+    if (volume_flow_first(x, y)) return;
+    pressure_difference_sequence(x, y);
+  } else if (route == ROUTE_VOLUME_FLOW_HEAT) {
+    if (volume_flow_first(x, y)) return;
+    heat_balance_route(x, y, false);
+  } else if (route == ROUTE_PRESSURE_HEAT) {
+    heat_balance_then_pressure(x, y);
+  } else if (route == ROUTE_VOLUME_FLOW_PRESSURE_HEAT) {
+    if (volume_flow_first(x, y)) return;
+    heat_balance_then_pressure(x, y);
+  }
+}
+
+}  // namespace
+
+void calc_mass_flow(int x, int y) {
+  if (!cell_on_grid(x, y)) return;
+  reset_calc_working_set();
+  component_data.set(x, y, FIELD_MASS_FLOW, "");
+
+  if (!gather_flow_section(x, y)) return;
+  gather_flow_temperatures(x, y);
+  gather_flow_line_values(x, y);
+  const SecondCircuit first = circuit_end1();
+  const SecondCircuit second = circuit_end2();
+  gather_second_circuit(x, y, first);
+  gather_second_circuit(x, y, second);
+
+  // A mass flow on the line is copied as it stands, before anything is completed.
+  if (known(wk_mass_flow)) {
+    component_data.set(x, y, FIELD_MASS_FLOW, wk_mass_flow);
+    return;
+  }
+
+  if (!known(wk_state)) {
+    find_nearest_state(x, y);
+    if (result_text == STATE_WATER || result_text == STATE_GAS) wk_state = result_text;
+  }
+
+  // A liquid's volume flow from beyond valves, else from the balance at its tees.
+  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
+    find_nearest_volume_flow(x, y);
+    wk_volume_flow = result_text;
+    take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
+    for (std::string_view sense : {SENSE_DOWNSTREAM, SENSE_UPSTREAM}) {
+      if (known(wk_volume_flow)) break;
+      find_volume_flow_by_tee_balance(x, y, sense);
+      if (!result_text.empty()) wk_volume_flow = result_text;
+    }
+  }
+
+  if (!known(wk_density)) {
+    find_nearest_density(x, y);
+    if (whole_part_of_text(result_text) > 200) {
+      wk_density = result_text;
+      take_found_cell(wk_density_x, wk_density_y);
+    }
+  }
+
+  complete_flow_properties(x, y, false);
+  second_circuit_properties(first);
+  second_circuit_properties(second);
+
+  if (!known(wk_volume_flow) && known(wk_velocity) && known(wk_diameter)) {
+    const double dn = slot_float(wk_diameter);
+    wk_volume_flow = float_text(static_cast<float>(slot_float(wk_velocity) * dn * dn * HYDRAULIC_PI / 4.0));
+  }
+  flow_density_from_standard_density();
+  flow_kinematic_viscosity_from_dynamic();
+  duty_from_second_circuit(first);
+  duty_from_second_circuit(second);
+
+  if (compute_directly(x, y)) return;
+
+  for (std::string_view sense : {SENSE_UPSTREAM, SENSE_DOWNSTREAM}) {
+    find_mass_flow_by_tee_balance(x, y, sense);
+    if (!result_text.empty()) {
+      component_data.set(x, y, FIELD_MASS_FLOW, result_text);
+      return;
+    }
+  }
+
+  choose_mass_flow_route();
+  follow_route(x, y);
+}
+
+}  // namespace veskaro

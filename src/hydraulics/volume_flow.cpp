@@ -1,0 +1,313 @@
+// The volume flow of a line point: copied from the line when it carries one, else computed by the
+// first way its data allow, else asked for along the route its data point to.
+
+#include <string>
+
+#include "app/messages.h"
+#include "app/model/keys.h"
+#include "app/model/model.h"
+#include "hydraulics/flows.h"
+#include "hydraulics/hydraulics.h"
+#include "queries/line_queries.h"
+#include "queries/medium_queries.h"
+#include "queries/phase_context.h"
+#include "queries/tee_balance.h"
+#include "queries/workspace.h"
+
+namespace veskaro {
+
+namespace {
+
+bool known(const std::string& slot) { return !slot.empty(); }
+
+bool all_known(std::initializer_list<const std::string*> slots) {
+  for (const std::string* s : slots)
+    if (s->empty()) return false;
+  return true;
+}
+
+// Copies a flow found on the line unchanged into the calculation point.
+void store_found(int x, int y, const std::string& value) { component_data.set(x, y, FIELD_VOLUME_FLOW, value); }
+
+void not_possible(int x, int y) { show_message(MSG_VOLUME_FLOW_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
+
+bool behind_resistance() { return wk_point_location == POINT_BEHIND_RESISTANCE; }
+
+// Whether the valve formula has what it needs for the medium of the line.
+bool valve_medium_condition() {
+  if (wk_medium.empty()) {
+    if (known(wk_density)) {
+      if (slot_float(wk_density) >= GAS_DENSITY_LIMIT) return true;
+      return known(wk_temperature_upstream) && (!behind_resistance() || known(wk_density_downstream));
+    }
+    return known(wk_temperature_upstream) && known(wk_normal_density);
+  }
+  if (wk_medium == MEDIUM_WATER || wk_medium == MEDIUM_THERMAL_OIL) return true;
+  if (wk_medium == MEDIUM_AIR)
+    return known(wk_temperature_upstream) && known(wk_normal_density) &&
+           (!behind_resistance() || known(wk_density_downstream));
+  return false;
+}
+
+// The heat-balance tests before any prompt.
+bool direct_end1_ready() {
+  const std::string& k = wk_end1_kind;
+  if (is_exchanger_group(k) || is_heater_cooler_group(k))
+    return all_known({&wk_heat_power, &wk_temperature_stream1_inlet, &wk_temperature_stream1_outlet,
+                      &wk_specific_heat, &wk_density});
+  if (k == ELEMENT_EVAPORATOR_CONDENSER) return all_known({&wk_density, &wk_heat_power, &wk_heat_of_evaporation});
+  return false;
+}
+
+bool direct_end2_ready() {
+  const std::string& k = wk_end2_kind;
+  if (is_exchanger_group(k))
+    return known(wk_heat_power_end2) &&
+           ((wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM &&
+             all_known({&wk_heat_of_evaporation, &wk_density})) ||
+            all_known({&wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet, &wk_specific_heat,
+                       &wk_density}));
+  if (k == ELEMENT_EVAPORATOR_CONDENSER)
+    return all_known({&wk_density, &wk_heat_power_end2, &wk_heat_of_evaporation});
+  if (is_heater_cooler_group(k))
+    return all_known({&wk_heat_power_end2, &wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet,
+                      &wk_specific_heat, &wk_density});
+  return false;
+}
+
+// The heat-balance tests after the prompts.
+bool end1_ready_after_prompts() {
+  const std::string& k = wk_end1_kind;
+  if (is_exchanger_group(k))
+    return known(wk_heat_power) &&
+           ((wk_state == STATE_CONDENSATE && all_known({&wk_density, &wk_heat_of_evaporation})) ||
+            all_known({&wk_temperature_stream1_inlet, &wk_temperature_stream1_outlet, &wk_density,
+                       &wk_specific_heat}));
+  if (k == ELEMENT_EVAPORATOR_CONDENSER) return all_known({&wk_density, &wk_heat_power, &wk_heat_of_evaporation});
+  if (is_heater_cooler_group(k))
+    return all_known({&wk_temperature_stream1_inlet, &wk_temperature_stream1_outlet, &wk_density, &wk_heat_power,
+                      &wk_specific_heat});
+  return false;
+}
+
+bool end2_ready_after_prompts() {
+  const std::string& k = wk_end2_kind;
+  if (is_exchanger_group(k))
+    return known(wk_heat_power_end2) &&
+           ((wk_state == STATE_SATURATED_STEAM && all_known({&wk_density, &wk_heat_of_evaporation})) ||
+            all_known({&wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet, &wk_density,
+                       &wk_specific_heat}));
+  if (k == ELEMENT_EVAPORATOR_CONDENSER)
+    return all_known({&wk_density, &wk_heat_power_end2, &wk_heat_of_evaporation});
+  if (is_heater_cooler_group(k))
+    return all_known({&wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet, &wk_density,
+                      &wk_heat_power_end2, &wk_specific_heat});
+  return false;
+}
+
+// The first way whose data are all known computes the flow; false when none has its data.
+bool compute_directly(int x, int y) {
+  const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
+  const bool dn = known(wk_diameter), kv = known(wk_kv);
+  const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
+  if (dn && known(wk_velocity)) {
+    compute_volume_flow_from_velocity(x, y);
+  } else if (known(wk_mass_flow) && known(wk_density)) {
+    compute_volume_flow_from_mass_flow(x, y);
+  } else if (p1 && p2 && dn && !kv && pipe_data) {
+    compute_volume_flow_through_pipe(x, y);
+  } else if (p1 && p2 && dn && kv && pipe_data) {
+    compute_volume_flow_through_pipe_and_valves(x, y);
+  } else if (p1 && p2 && kv && !dn && valve_medium_condition()) {
+    compute_volume_flow_through_valve(x, y);
+  } else if (direct_end1_ready()) {
+    compute_volume_flow_from_heat_balance_upstream(x, y);
+  } else if (direct_end2_ready()) {
+    compute_volume_flow_from_heat_balance_downstream(x, y);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool cancelled() { return result_text == ANSWER_CANCEL; }
+
+// Asks for the pressure-difference data and computes through the resistance they describe.
+void pressure_difference_sequence(int x, int y) {
+  ask_volume_flow_inputs_pressure_difference(x, y);
+  if (cancelled() || result_text == CHECK_FAILED) return;
+  if (result_text.empty()) {
+    not_possible(x, y);
+    return;
+  }
+  const bool dn = known(wk_diameter), kv = known(wk_kv);
+  if (dn && kv) compute_volume_flow_through_pipe_and_valves(x, y);
+  else if (dn) compute_volume_flow_through_pipe(x, y);
+  else if (kv) compute_volume_flow_through_valve(x, y);
+}
+
+// The end-1 and then the end-2 tests after the prompts; true when one of them computed.
+bool heat_balance_after_prompts(int x, int y) {
+  if (end1_ready_after_prompts()) {
+    compute_volume_flow_from_heat_balance_upstream(x, y);
+    return true;
+  }
+  if (end2_ready_after_prompts()) {
+    compute_volume_flow_from_heat_balance_downstream(x, y);
+    return true;
+  }
+  return false;
+}
+
+// The optional mass-flow prompt; true when the routine ends (cancelled or computed).
+bool mass_flow_first(int x, int y) {
+  ask_volume_flow_inputs_mass_flow_optional(x, y);
+  if (cancelled()) return true;
+  if (known(wk_mass_flow) && known(wk_density)) {
+    compute_volume_flow_from_mass_flow(x, y);
+    return true;
+  }
+  return false;
+}
+
+void follow_route(int x, int y) {
+  const std::string& route = wk_volume_flow_route;
+  if (route == ROUTE_NO_DATA || route == ROUTE_MASS_FLOW) {
+    ask_volume_flow_inputs_mass_flow(x, y);
+    if (cancelled()) return;
+    if (result_text.empty()) {
+      not_possible(x, y);
+      return;
+    }
+    compute_volume_flow_from_mass_flow(x, y);
+  } else if (route == ROUTE_PRESSURE_DIFFERENCE) {
+    pressure_difference_sequence(x, y);
+  } else if (route == ROUTE_HEAT_EXCHANGER) {
+    ask_volume_flow_inputs_heat_balance(x, y);
+    if (cancelled()) return;
+    if (result_text.empty()) {
+      not_possible(x, y);
+      return;
+    }
+    if (known(wk_end1_kind) && end1_ready_after_prompts()) {
+      compute_volume_flow_from_heat_balance_upstream(x, y);
+      return;
+    }
+    if (known(wk_end2_kind) && is_flow_heat_element(wk_end2_kind)) compute_volume_flow_from_heat_balance_downstream(x, y);
+  } else if (route == ROUTE_MASS_FLOW_PRESSURE) {
+    if (mass_flow_first(x, y)) return;
+    pressure_difference_sequence(x, y);
+  } else if (route == ROUTE_MASS_FLOW_HEAT) {
+    if (mass_flow_first(x, y)) return;
+    ask_volume_flow_inputs_heat_balance(x, y);
+    if (cancelled()) return;
+    if (result_text.empty()) {
+      not_possible(x, y);
+      return;
+    }
+    if (is_flow_heat_element(wk_end1_kind)) compute_volume_flow_from_heat_balance_upstream(x, y);
+    else if (is_flow_heat_element(wk_end2_kind)) compute_volume_flow_from_heat_balance_downstream(x, y);
+  } else if (route == ROUTE_PRESSURE_HEAT) {
+    ask_volume_flow_inputs_heat_balance_optional(x, y);
+    if (cancelled()) return;
+    if (heat_balance_after_prompts(x, y)) return;
+    pressure_difference_sequence(x, y);
+  } else if (route == ROUTE_MASS_FLOW_PRESSURE_HEAT) {
+    if (mass_flow_first(x, y)) return;
+    ask_volume_flow_inputs_heat_balance_optional(x, y);
+    if (cancelled()) return;
+    if (heat_balance_after_prompts(x, y)) return;
+    pressure_difference_sequence(x, y);
+  }
+}
+
+}  // namespace
+
+void calc_volume_flow(int x, int y) {
+  if (!cell_on_grid(x, y)) return;
+  reset_calc_working_set();
+  component_data.set(x, y, FIELD_VOLUME_FLOW, "");
+
+  if (!gather_flow_section(x, y)) return;
+  gather_flow_temperatures(x, y);
+  gather_flow_line_values(x, y);
+
+  // The state across exchangers when it is water or a gas, else from an evaporator/condenser at
+  // either end (the one downstream wins).
+  if (!known(wk_state)) {
+    find_nearest_state(x, y);
+    if (result_text == STATE_WATER || result_text == STATE_GAS) wk_state = result_text;
+  }
+  if (!known(wk_state)) {
+    if (wk_end1_kind == ELEMENT_EVAPORATOR_CONDENSER) wk_state = STATE_SATURATED_STEAM;
+    if (wk_end2_kind == ELEMENT_EVAPORATOR_CONDENSER) wk_state = STATE_CONDENSATE;
+  }
+
+  // A liquid density from beyond valves.
+  if (!known(wk_density)) {
+    find_nearest_density(x, y);
+    if (whole_part_of_text(result_text) > 200) {
+      wk_density = result_text;
+      take_found_cell(wk_density_x, wk_density_y);
+    }
+  }
+
+  // A volume flow on the line is copied as it stands; for a liquid also one from beyond valves.
+  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
+    find_nearest_volume_flow(x, y);
+    wk_volume_flow = result_text;
+    take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
+  }
+  if (known(wk_volume_flow)) {
+    store_found(x, y, wk_volume_flow);
+    return;
+  }
+
+  locate_calc_point(x, y);
+  if (behind_resistance() && (whole_part_of_text(wk_density) < 200 || wk_state != STATE_WATER)) {
+    find_nearest_density_at_same_conditions(wk_pressure_upstream_x, wk_pressure_upstream_y);
+    wk_density_upstream = result_text;
+    take_found_cell(wk_density_upstream_x, wk_density_upstream_y);
+    find_nearest_density_at_same_conditions(wk_pressure_downstream_x, wk_pressure_downstream_y);
+    wk_density_downstream = result_text;
+    take_found_cell(wk_density_downstream_x, wk_density_downstream_y);
+  }
+
+  complete_flow_properties(x, y, true);
+
+  if (!known(wk_density)) {
+    find_nearest_density(x, y);
+    if (whole_part_of_text(result_text) > 200) {
+      wk_density = result_text;
+      take_found_cell(wk_density_x, wk_density_y);
+    }
+  }
+  flow_density_from_standard_density();
+  flow_kinematic_viscosity_from_dynamic();
+
+  if (compute_directly(x, y)) return;
+
+  // A liquid's flow from the balance at the tees that join its line.
+  if (known(wk_density) && slot_float(wk_density) > GAS_DENSITY_LIMIT) {
+    for (std::string_view sense : {SENSE_UPSTREAM, SENSE_DOWNSTREAM}) {
+      find_volume_flow_by_tee_balance(x, y, sense);
+      if (!result_text.empty()) {
+        store_found(x, y, result_text);
+        return;
+      }
+    }
+  }
+
+  choose_volume_flow_route();
+  if (known(wk_diameter) || known(wk_velocity)) {
+    ask_volume_flow_inputs_velocity(x, y);
+    if (cancelled()) return;
+    if (known(wk_diameter) && known(wk_velocity)) {
+      compute_volume_flow_from_velocity(x, y);
+      return;
+    }
+  }
+  follow_route(x, y);
+}
+
+}  // namespace veskaro
