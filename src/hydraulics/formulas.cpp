@@ -297,9 +297,11 @@ void take_found_cell(std::int16_t& px, std::int16_t& py) {
 }
 
 void take_segment_direction(int x, int y) {
+  // Cleared first: the query leaves result_text alone when its walk misses the point, and a
+  // direction left over from an earlier calculation must not be walked.
   result_text.clear();
   find_vessel_nozzle_upstream(x, y);
-  if (!result_text.empty()) segment_direction = result_text;
+  segment_direction = result_text;
 }
 
 void take_pressure_points(int x, int y) {

@@ -140,8 +140,8 @@ PromptAnswer ask_helpful_into(int x, int y, int target_k, int missing_k, std::st
 
 // Sets the cell pair (px, py) to the found pair of the last query.
 void take_found_cell(std::int16_t& px, std::int16_t& py);
-// The answer of find_vessel_nozzle_upstream at (x, y) into segment_direction (unchanged when the
-// walk does not meet the upstream point).
+// The answer of find_vessel_nozzle_upstream at (x, y) into segment_direction ("" when the walk
+// does not meet the upstream point).
 void take_segment_direction(int x, int y);
 // The nearest pressure points up- and downstream of (x, y) with their cells and kinds.
 void take_pressure_points(int x, int y);

@@ -295,3 +295,30 @@ TEST_F(SteamValve, BelowTheCriticalFlowSearchesDownInWholeKilopascals) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+using VesselSection = HydraulicTest;
+
+TEST_F(VesselSection, OutletBelowAVesselIsWalkedFromTheBottomNozzle) {
+  // Vessel anchored at (10,10), its bottom nozzle (11,14), pipes (11,15) and (11,16), outlet (11,17).
+  load_query_sheet({{10, 10, 101}, {11, 15, 502}, {11, 16, 502}, {11, 17, 622}},
+                   {{10, 10, FIELD_PRESSURE, "300000"},
+                    {11, 15, FIELD_NOMINAL_DIAMETER, "0.1"},
+                    {11, 15, FIELD_PIPE_LENGTH, "60"},
+                    {11, 16, FIELD_PIPE_LENGTH, "40"},
+                    {11, 15, FIELD_PIPE_ROUGHNESS, "0.05"},
+                    {11, 15, FIELD_KINEMATIC_VISCOSITY, "0.000001"},
+                    {11, 15, FIELD_VELOCITY, "2"},
+                    {11, 15, FIELD_DENSITY, "1000"}},
+                   {{11, 14, DIR_DOWN}, {11, 15, DIR_DOWN}, {11, 16, DIR_DOWN}, {11, 17, DIR_DOWN}});
+  prepare_run();
+  calc_pressure(11, 17);
+  EXPECT_EQ(segment_direction, DIR_DOWN);
+  EXPECT_EQ(at(11, 17, FIELD_PRESSURE), "262365.5312500000");  // the two lengths add up to 100 m
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+}  // namespace
+}  // namespace veskaro
