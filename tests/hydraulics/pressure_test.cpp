@@ -322,3 +322,46 @@ TEST_F(VesselSection, OutletBelowAVesselIsWalkedFromTheBottomNozzle) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+using GasValve = HydraulicTest;
+
+// A gas without a medium through a kv-10 valve: density 1.2 on the outlet side, standard density
+// 1.293, 293.15 K at the inlet.
+std::vector<Value> gas_line(const char* p_inlet, const char* p_outlet, const char* mass_flow) {
+  std::vector<Value> values = {{10, 10, FIELD_TEMPERATURE, "293.15"}, {13, 10, FIELD_DENSITY, "1.2"},
+                               {13, 10, FIELD_STANDARD_DENSITY, "1.293"}, {13, 10, FIELD_MASS_FLOW, mass_flow},
+                               {12, 10, FIELD_KV, "10"}};
+  if (*p_inlet) values.push_back({10, 10, FIELD_PRESSURE, p_inlet});
+  if (*p_outlet) values.push_back({16, 10, FIELD_PRESSURE, p_outlet});
+  return values;
+}
+
+TEST_F(GasValve, IdealGasOutletPressureSearchedDownWithoutTolerance) {
+  // mcap(P) = 10 * 1.456e-6 * sqrt((2e5 - P) * P * 1.293 / 293.15) first exceeds 0.05 kg/s at
+  // 185000 Pa (0.0499 at 186000).
+  sheet(401, 501, gas_line("200000", "", "0.05"));
+  calc_pressure(16, 10);
+  EXPECT_EQ(at(16, 10, FIELD_PRESSURE), "185000.0000000000");
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+TEST_F(GasValve, InletSearchBelow20000PaCanEndAtTwicePressureWithoutMessage) {
+  // p2 = 10600: the trials end past 2.1 p2 = 22260 before one passes 2.05 p2 = 21730.
+  sheet(401, 501, gas_line("", "10600", "1"));
+  calc_pressure(10, 10);
+  EXPECT_EQ(at(10, 10, FIELD_PRESSURE), "");
+  EXPECT_EQ(shown_message_count, 0);
+
+  // p2 = 10000: the trial 21000 passes 2.05 p2 first.
+  sheet(401, 501, gas_line("", "10000", "1"));
+  answer_messages(1);
+  calc_pressure(10, 10);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_VALVE_KV_TOO_SMALL, 1, 12, 10, 0, 0}));
+}
+
+}  // namespace
+}  // namespace veskaro
