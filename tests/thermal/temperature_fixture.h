@@ -20,6 +20,9 @@
 #include "queries/query_fixture.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
+#include "thermal/temperature_stages.h"
+#include "topology/flow_tracing.h"
+#include "topology/topology_check.h"
 #include "view/view.h"
 
 namespace veskaro {
@@ -47,6 +50,23 @@ class TemperatureTest : public ::testing::Test {
     script_end();
     for (int w : {WIN_DIRECTION_QUESTION, WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, 1})
       if (window_exists(w)) window_close(w);
+  }
+
+  // A fresh sheet with these components and values whose flow the program traces itself, as a
+  // calculation finds it after the flow-sheet test; the workspace is reset.
+  static void traced_sheet(const std::vector<Cell>& cells, const std::vector<Value>& values = {}) {
+    load_query_sheet(cells, values);
+    set_default_preferences();
+    use_internal_units();
+    fill_liquid_water_table();
+    fill_saturated_steam_table();
+    script_begin();
+    check_flowsheet_topology();
+    ASSERT_EQ(sheet_test_state, KEY_SHEET_OK);
+    trace_flow_directions();
+    ASSERT_EQ(shown_message_count, 0);
+    script_set_foreground(1);
+    reset_calc_working_set();
   }
 
   // Prompts show and take values in the internal units.

@@ -1,0 +1,60 @@
+#pragma once
+// The stages of the temperature calculation between finding the elements at both ends and
+// applying a rule: gathering the inputs around the elements, completing them, looking up the
+// stream properties, the plausibility checks and the data balance, and the input prompts.
+// Every stage works on the calculation workspace (queries/workspace.h).
+
+#include <string>
+#include <string_view>
+
+namespace veskaro {
+
+// ---------------------------------------------------------------------------------------------
+// Element kinds as bits, for the tables of the stages
+// ---------------------------------------------------------------------------------------------
+
+constexpr unsigned KIND_W = 1;     // heat exchanger
+constexpr unsigned KIND_HR = 2;    // jacket of a jacketed vessel
+constexpr unsigned KIND_HV = 4;    // coil of an evaporator/condenser
+constexpr unsigned KIND_T = 8;     // tee
+constexpr unsigned KIND_G = 16;    // fan or compressor
+constexpr unsigned KIND_V = 32;    // throttling valve
+constexpr unsigned KIND_E = 64;    // heater
+constexpr unsigned KIND_K = 128;   // cooler
+
+// The bit of an element kind text; 0 for "" and any other text.
+unsigned element_kind_bit(std::string_view kind);
+
+// The cells from which the searches of an end start.
+enum class StartCell {
+  POINT,              // the clicked point
+  BEYOND,             // the first cell beyond the element on the clicked line
+  OTHER_INLET,        // outside the inlet port of the exchanger's other circuit
+  OTHER_OUTLET,       // outside its outlet port
+  LEG_A,              // the first cell of the tee's leg a
+  LEG_B,              // the first cell of leg b
+  ANCHOR,             // the element's anchor
+  VAPOUR_NOZZLE,      // the evaporator/condenser's vapour nozzle: anchor + (1, -1)
+  CONDENSATE_NOZZLE,  // its condensate nozzle: anchor + (1, +5)
+};
+
+// The start cell `at` of end 1 or end 2 for the point (x, y), walked afresh; false when the walk
+// does not get there or the cell lies off the sheet (the search is then not made).
+bool temperature_start_cell(StartCell at, bool end2, int x, int y, int& sx, int& sy);
+
+// A stream is liquid for the volume-flow completion when the whole part of its density is above
+// 200 or its state is water ("5").
+bool stream_is_liquid(const std::string& density, const std::string& state);
+
+// ---------------------------------------------------------------------------------------------
+// Gathering
+// ---------------------------------------------------------------------------------------------
+
+// Fills the workspace slots of the point (no element at either end) and of both ends from the
+// line queries, quantity by quantity.
+void gather_temperature_inputs(int x, int y);
+// Fills empty volume flows of liquid streams from searches across pressure and temperature
+// changes, then from the tee balances.
+void gather_volume_flows_for_temperature(int x, int y);
+
+}  // namespace veskaro
