@@ -272,3 +272,29 @@ TEST_F(StreamDataTest, SideWordsOfTheEvaporatorCondenser) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(StreamDataTest, EachEndIsLookedUpInItsOwnState) {
+  // Steam enters the through circuit, condensate leaves it: the outlet gets the condensate
+  // density at its own pressure, the inlet the vapour density.
+  sheet(EXCHANGER_SHEET, {{7, 11, FIELD_MEDIUM, "1"},
+                          {7, 11, FIELD_STATE, "8"},
+                          {7, 11, FIELD_PRESSURE, "200000"},
+                          {15, 11, FIELD_STATE, "6"},
+                          {15, 11, FIELD_PRESSURE, "200000"}});
+  reset_calc_working_set();
+  wk_end1_kind_x = XCH_X;
+  wk_end1_kind_y = XCH_Y;
+  gather_second_stream_inlet(9, 11);
+  gather_second_stream_outlet(13, 11);
+  EXPECT_EQ(wk_state_stream2_inlet, "8");
+  EXPECT_EQ(wk_state_stream2_outlet, "6");
+  EXPECT_NEAR(read_decimal_number(wk_density_stream2_inlet), 1.13, 0.05);
+  EXPECT_NEAR(read_decimal_number(wk_density_stream2_outlet), 942.0, 5.0);
+  EXPECT_NEAR(read_decimal_number(wk_heat_of_evaporation_stream2), 2201.6, 5.0);
+}
+
+}  // namespace
+}  // namespace veskaro

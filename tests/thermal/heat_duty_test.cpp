@@ -204,3 +204,28 @@ TEST_F(DutyTest, ExchangerStreamTwoSteamIsNotAskedForTemperatures) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(DutyTest, HeaterWithoutTracedDirectionIsAskedAtItself) {
+  // The heater's own cell lost its traced direction: neither end can be stepped to, and every
+  // value is asked at the heater instead of at a cell left over from an earlier search.
+  sheet(HEATER_SHEET);
+  cell_flow_direction[HEATER_X][HEATER_Y] = "";
+  found_x = 3;
+  found_y = 3;
+  dont_know(WIN_PROMPT_HELPFUL);             // mass flow
+  answer(WIN_PROMPT_REQUIRED, "300", true);  // inlet temperature, stored at the heater
+  answer(WIN_PROMPT_REQUIRED, "320", true);  // outlet temperature, the same cell
+  answer(WIN_PROMPT_REQUIRED, "2", true);
+  answer(WIN_PROMPT_REQUIRED, "4", true);
+  calc_heat_duty(HEATER_X, HEATER_Y);
+  EXPECT_NEAR(number(HEATER_X, HEATER_Y, FIELD_HEAT_DUTY), 160.0, 1e-4);
+  EXPECT_NEAR(number(HEATER_X, HEATER_Y, FIELD_TEMPERATURE), 320.0, 1e-9);
+  EXPECT_NEAR(number(HEATER_X, HEATER_Y, FIELD_MASS_FLOW), 2.0, 1e-9);
+  EXPECT_EQ(field(3, 3, FIELD_TEMPERATURE), "");
+}
+
+}  // namespace
+}  // namespace veskaro
