@@ -8,8 +8,11 @@
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
 #include "editing/component_colour.h"
+#include "hydraulics/flows.h"
+#include "hydraulics/hydraulics.h"
 #include "platform/platform.h"
 #include "queries/show_handlers.h"
+#include "thermal/thermal.h"
 #include "topology/conflicting_values.h"
 #include "topology/consistency_checks.h"
 #include "topology/flow_tracing.h"
@@ -66,9 +69,19 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
     case ROUTINE_LOOK_UP_SPECIFIC_HEAT: look_up_specific_heat(x, y); break;
     case ROUTINE_LOOK_UP_STANDARD_DENSITY: look_up_standard_density(x, y); break;
     case ROUTINE_LOOK_UP_HEAT_OF_EVAPORATION: look_up_heat_of_evaporation(x, y); break;
+    case ROUTINE_CALC_NOMINAL_DIAMETER: calc_nominal_diameter(x, y); break;
+    case ROUTINE_CALC_PRESSURE: calc_pressure(x, y); break;
+    case ROUTINE_CALC_VOLUME_FLOW: calc_volume_flow(x, y); break;
+    case ROUTINE_CALC_MASS_FLOW: calc_mass_flow(x, y); break;
+    case ROUTINE_CALC_VELOCITY: calc_velocity(x, y); break;
+    case ROUTINE_CALC_KV: calc_kv(x, y); break;
+    case ROUTINE_CALC_HEAT_TRANSFER_COEFFICIENT: calc_heat_transfer_coefficient(x, y); break;
+    case ROUTINE_CALC_HEAT_TRANSFER_AREA: calc_heat_transfer_area(x, y); break;
+    case ROUTINE_CALC_HEAT_DUTY: calc_heat_duty(x, y); break;
+    case ROUTINE_CALC_ZETA: calc_zeta(x, y); break;
     default:
-      // ROUTINE_NONE, and the hydraulic and thermal calculations, which are not part of the
-      // program yet: their rows call nothing.
+      // ROUTINE_NONE, and the temperature calculation, which is not part of the program yet:
+      // its row calls nothing.
       break;
   }
 }

@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+#include "app/model/keys.h"
+
 namespace veskaro {
 
 // ---------------------------------------------------------------------------------------------
@@ -18,7 +20,6 @@ namespace veskaro {
 // ---------------------------------------------------------------------------------------------
 
 // Routes (wk_volume_flow_route, wk_mass_flow_route).
-inline constexpr std::string_view ROUTE_NO_DATA = "nirgends Daten vorhanden";
 inline constexpr std::string_view ROUTE_MASS_FLOW = "ueber Massenstrom";
 inline constexpr std::string_view ROUTE_VOLUME_FLOW = "ueber Volumenstrom";
 inline constexpr std::string_view ROUTE_PRESSURE_DIFFERENCE = "ueber Druckdifferenz";

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/model/keys.h"
+
 namespace veskaro {
 
 // ---------------------------------------------------------------------------------------------
@@ -38,7 +40,6 @@ inline constexpr std::string_view SIDE_INLET = "eingangsseitig";
 inline constexpr std::string_view SIDE_OUTLET = "ausgangsseitig";
 
 // wk_heat_power_route: which streams hold data from which the duty can come.
-inline constexpr std::string_view ROUTE_NO_DATA = "nirgends Daten vorhanden";
 inline constexpr std::string_view ROUTE_FIRST_STREAM = "ueber ersten Strang";
 inline constexpr std::string_view ROUTE_SECOND_STREAM = "ueber zweiten Strang";
 inline constexpr std::string_view ROUTE_BOTH_STREAMS = "ueber ersten und zweiten Strang";

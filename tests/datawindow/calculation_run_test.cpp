@@ -165,14 +165,26 @@ TEST_F(CalculationRunTest, AMassFlowMismatchKeepsTheGateClosed) {
 
 TEST_F(CalculationRunTest, ARowWithoutABuiltRoutineStillRebuildsTheWindow) {
   load(LINE);
-  component_data.set(12, 10, FIELD_PRESSURE, "100000");
+  component_data.set(12, 10, FIELD_TEMPERATURE, "300");
   open_window(12, 10);
   data_window_x = data_window_y = 0;
-  run_calculation(DATA_BUTTON_BASE + FIELD_PRESSURE);
+  run_calculation(DATA_BUTTON_BASE + FIELD_TEMPERATURE);
   EXPECT_EQ(shown_message_count, 0);
-  EXPECT_EQ(component_data.get(12, 10, FIELD_PRESSURE), "100000");
+  EXPECT_EQ(component_data.get(12, 10, FIELD_TEMPERATURE), "300");
   EXPECT_NE(data_window_x, 0);
   EXPECT_EQ(data_window_field, 0);
+}
+
+TEST_F(CalculationRunTest, ACalculateButtonRunsItsCalculationAndShowsTheResult) {
+  load(VALVE_LINE);
+  component_data.set(11, 10, FIELD_NOMINAL_DIAMETER, "0.05");
+  component_data.set(12, 10, FIELD_KV, "10");
+  open_window(12, 10);
+  run_calculation(DATA_BUTTON_BASE + FIELD_ZETA);
+  EXPECT_EQ(shown_message_count, 0) << "message " << last_shown_message_number;
+  EXPECT_EQ(component_data.get(12, 10, FIELD_ZETA), "98.4252014160");
+  format_field_in_display_unit(12, 10, FIELD_ZETA);
+  EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_ZETA), result_text);
 }
 
 TEST_F(CalculationRunTest, AfterTheRunTheKeypadEditsTheItemTagAgain) {

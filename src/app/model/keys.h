@@ -117,6 +117,9 @@ inline constexpr std::string_view MENU_STATE_CLIPBOARD_FILLED = "Daten im Clipbo
 inline constexpr std::string_view HISTORY_DATA_WINDOW_CHANGED = "mit PLAKAT Daten veraendert";
 inline constexpr std::string_view HISTORY_PICKED_UP = "Bauteil gerade rausgerissen";
 
+// Routes of the flow and duty calculations: no stream holds the data a route needs.
+inline constexpr std::string_view ROUTE_NO_DATA = "nirgends Daten vorhanden";
+
 // Import sources
 inline constexpr std::string_view SOURCE_CLIPBOARD = "aus dem Clipboard";
 inline constexpr std::string_view SOURCE_DROP = "per Drag and Drop";
