@@ -479,3 +479,39 @@ TEST_F(MassFlow, CoolerUpstreamWithoutDensity) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+// Exchanger 201 at (10,10): the clicked line runs down from the inlet (11,7) through its top and
+// bottom ports to the outlet (11,15); the other circuit runs right from the inlet (7,11) through
+// its left and right ports to the outlet (14,11).
+void load_exchanger_sheet(const std::vector<Value>& values) {
+  load_query_sheet({{10, 10, 201}, {11, 7, 612}, {11, 8, 502}, {11, 9, 502}, {11, 13, 502}, {11, 14, 502},
+                    {11, 15, 622}, {7, 11, 611}, {8, 11, 501}, {9, 11, 501}, {13, 11, 501}, {14, 11, 621}},
+                   values);
+  for (int y : {7, 8, 9, 10, 12, 13, 14, 15}) cell_flow_direction[11][y] = DIR_DOWN;
+  for (int x : {7, 8, 9, 10, 12, 13, 14}) cell_flow_direction[x][11] = DIR_RIGHT;
+}
+
+TEST_F(MassFlow, ExchangerDutyFromTheOtherCircuit) {
+  // the other circuit gives 2 kg/s * 4.2 * 20 K = 168 kW; the clicked stream warms by 20 K, so
+  // its mass flow is 168 / (4.2 * 20) = 2
+  load_exchanger_sheet({{9, 11, FIELD_MASS_FLOW, "2"},
+                        {9, 11, FIELD_SPECIFIC_HEAT, "4.2"},
+                        {9, 11, FIELD_TEMPERATURE, "353.15"},
+                        {13, 11, FIELD_TEMPERATURE, "333.15"},
+                        {11, 9, FIELD_TEMPERATURE, "293.15"},
+                        {11, 13, FIELD_TEMPERATURE, "313.15"},
+                        {11, 13, FIELD_SPECIFIC_HEAT, "4.2"}});
+  prepare_run();
+  calc_mass_flow(11, 14);
+  EXPECT_EQ(wk_end1_kind, ELEMENT_HEAT_EXCHANGER);
+  EXPECT_NEAR(read_decimal_number(wk_heat_power), 168.0, 1e-3);
+  EXPECT_NEAR(number_at(11, 14, FIELD_MASS_FLOW), 2.0, 1e-5);
+  EXPECT_EQ(at(10, 10, FIELD_HEAT_DUTY), "");  // the derived duty is not stored in the exchanger
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+}  // namespace
+}  // namespace veskaro
