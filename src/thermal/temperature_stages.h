@@ -57,4 +57,30 @@ void gather_temperature_inputs(int x, int y);
 // changes, then from the tee balances.
 void gather_volume_flows_for_temperature(int x, int y);
 
+// ---------------------------------------------------------------------------------------------
+// Completion and properties
+// ---------------------------------------------------------------------------------------------
+
+// Fills empty slots from the others: liquid densities across the element and at a tee, mass
+// flows from volume flow and density and from the tee balance, the second circuit's duty. The
+// point (x, y) is not used.
+void complete_temperature_inputs(int x, int y);
+// Looks up the properties of every stream around the elements at its mean pressure and fills
+// the densities, specific heats, saturation data and gas constants still empty.
+void look_up_temperature_stream_properties();
+
+// ---------------------------------------------------------------------------------------------
+// Plausibility and data balance
+// ---------------------------------------------------------------------------------------------
+
+// wk_exchanger_data_balance := which end holds more of the data its element's rules use.
+void compare_element_data();
+// Fills empty state slots of both elements with a water ("5") or gas ("9") state found nearby.
+void gather_states_for_temperature(int x, int y);
+// A volume or mass flow of 0 at an element: message 216 or 217, CHECK_FAILED; else CHECK_OK.
+void check_nonzero_flows();
+// A fan whose outlet pressure lies below its inlet pressure (218) or a valve whose outlet
+// pressure lies above its inlet pressure (222): CHECK_FAILED; else CHECK_OK.
+void check_pressure_direction();
+
 }  // namespace veskaro
