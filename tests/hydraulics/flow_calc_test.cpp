@@ -515,3 +515,39 @@ TEST_F(MassFlow, ExchangerDutyFromTheOtherCircuit) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(VolumeFlow, DensityAtTheUpstreamPointReplacesTheLinesDensity) {
+  // water at 20 °C from the table (998.2), not the 900 entered on the line
+  sheet(501, 501,
+        {{10, 10, FIELD_MEDIUM, "1"},
+         {10, 10, FIELD_STATE, "5"},
+         {10, 10, FIELD_TEMPERATURE, "293.15"},
+         {16, 10, FIELD_TEMPERATURE, "293.15"},
+         {10, 10, FIELD_PRESSURE, "200000"},
+         {16, 10, FIELD_PRESSURE, "100000"},
+         {13, 10, FIELD_DENSITY, "900"},
+         {13, 10, FIELD_MASS_FLOW, "2"}});
+  calc_volume_flow(PX, PY);
+  EXPECT_NEAR(number_at(PX, PY, FIELD_VOLUME_FLOW), 2.0 / 998.2, 2e-6);
+}
+
+TEST_F(VolumeFlow, DensityJustAbove200IsAGasByItsWholeNumberButALiquidForTheValve) {
+  // the flow beyond the valve is not copied (whole number 200), but the valve row takes the
+  // liquid formula (200.5 >= 200.0): V = 10 sqrt(1e5 / 200.5) / 36000
+  sheet(501, 401,
+        {{10, 10, FIELD_PRESSURE, "200000"},
+         {16, 10, FIELD_PRESSURE, "100000"},
+         {14, 10, FIELD_KV, "10"},
+         {13, 10, FIELD_DENSITY, "200.5"},
+         {15, 10, FIELD_VOLUME_FLOW, "0.5"}});
+  calc_volume_flow(PX, PY);
+  EXPECT_NEAR(number_at(PX, PY, FIELD_VOLUME_FLOW), 10 * std::sqrt(1e5 / 200.5) / 36000, 1e-7);
+  EXPECT_EQ(wk_point_location, POINT_BEFORE_RESISTANCE);
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+}  // namespace
+}  // namespace veskaro
