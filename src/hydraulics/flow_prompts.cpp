@@ -256,8 +256,11 @@ std::vector<ChainItem> chain_of(const ChainEnd& e, const ChainRules& rules, bool
   if (kind == ELEMENT_EVAPORATOR_CONDENSER) {
     if (!rules.with_evaporator_condenser) return {};
     if (mass) return {q, r};
-    if (helpful_order) return {q, r, rho};
-    return {rho, q, r};
+    if (!helpful_order) return {rho, q, r};
+    // Only the optional member insists on this density; the required one asks it helpful here.
+    ChainItem vessel_rho = rho;
+    if (vessel_rho.helpful_mode == HelpfulMode::REQUIRED) vessel_rho.helpful_mode = HelpfulMode::HELPFUL;
+    return {q, r, vessel_rho};
   }
   if (kind == ELEMENT_COOLER && mass) return {q, t1, t2, cp};
   if (is_heater_cooler_group(kind)) {

@@ -551,3 +551,40 @@ TEST_F(VolumeFlow, DensityJustAbove200IsAGasByItsWholeNumberButALiquidForTheValv
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(FlowPrompts, VolumeChainsAskTheDensityOfTheUpstreamPassByKind) {
+  // evaporator/condenser upstream: its density is asked helpful; unknown, the cooler downstream
+  // is asked required
+  set_end(1, ELEMENT_EVAPORATOR_CONDENSER);
+  set_end(2, ELEMENT_COOLER);
+  wk_heat_power = "100";
+  wk_heat_of_evaporation = "2000";
+  wk_heat_power_end2 = "100";
+  wk_temperature_end2_stream1_inlet = "313.15";
+  wk_temperature_end2_stream1_outlet = "293.15";
+  wk_specific_heat = "4.2";
+  dont_know(WIN_PROMPT_HELPFUL);
+  type_into(WIN_PROMPT_REQUIRED, "998");
+  ask_volume_flow_inputs_heat_balance(PX, PY);
+  EXPECT_EQ(read_decimal_number(wk_density), 998.0);
+  EXPECT_EQ(script_remaining(), 0);
+
+  // a heater upstream: its density is asked required in the same pass
+  reset_calc_working_set();
+  set_end(1, ELEMENT_HEATER);
+  set_end(2, ELEMENT_COOLER);
+  wk_heat_power = "100";
+  wk_temperature_stream1_inlet = "293.15";
+  wk_temperature_stream1_outlet = "313.15";
+  wk_specific_heat = "4.2";
+  dont_know(WIN_PROMPT_REQUIRED);
+  ask_volume_flow_inputs_heat_balance(PX, PY);
+  EXPECT_EQ(result_text, "");
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+}  // namespace
+}  // namespace veskaro
