@@ -14,13 +14,14 @@
 
 #include <string_view>
 
+#include "app/model/keys.h"
+
 namespace veskaro {
 
 // ---------------------------------------------------------------------------------------------
 // Messages
 // ---------------------------------------------------------------------------------------------
 
-constexpr int MSG_ONE_TEMPERATURE_WRONG = 36;        // one temperature data here is wrong
 constexpr int MSG_MISSING_TEMPERATURE = 52;          // a temperature value is missing in this line
 constexpr int MSG_TEMPERATURE_NOT_POSSIBLE = 133;
 constexpr int MSG_TEMPERATURES_EQUAL = 193;          // these temperatures are equal
@@ -45,7 +46,8 @@ inline constexpr std::string_view SEARCHED_OUTLET_TEMPERATURE = "Austrittstemper
 inline constexpr std::string_view SEARCHED_INLET_TEMPERATURE = "Eintrittstemperatur";
 
 // wk_exchanger_data_balance: which end holds data ("WT1" end 1, "WT2" end 2).
-inline constexpr std::string_view BALANCE_NO_DATA = "nirgends Daten vorhanden";
+// The no-data word is shared with the duty routes.
+inline constexpr std::string_view BALANCE_NO_DATA = ROUTE_NO_DATA;
 inline constexpr std::string_view BALANCE_ONLY_END1 = "nur bei WT1 Daten vorhanden";
 inline constexpr std::string_view BALANCE_ONLY_END2 = "nur bei WT2 Daten vorhanden";
 inline constexpr std::string_view BALANCE_MORE_AT_END1 = "bei WT1 mehr Daten als bei WT2 vorhanden";

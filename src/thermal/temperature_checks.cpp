@@ -17,6 +17,7 @@
 #include "queries/phase_context.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
+#include "thermal/thermal.h"
 #include "thermal/temperature_stages.h"
 
 namespace veskaro {
@@ -29,7 +30,7 @@ void read_whole_temperature(const std::string& text, float& value) {
 }
 
 void reject_at(int x, int y) {
-  show_message(MSG_ONE_TEMPERATURE_WRONG, MARK_ONE_CELL, x, y, 0, 0);
+  show_message(MSG_TEMPERATURE_WRONG, MARK_ONE_CELL, x, y, 0, 0);
   result_text = CHECK_FAILED;
 }
 

@@ -20,6 +20,7 @@
 #include "queries/query_fixture.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
+#include "thermal/thermal.h"
 #include "thermal/temperature_stages.h"
 #include "topology/flow_tracing.h"
 #include "topology/topology_check.h"

@@ -374,7 +374,7 @@ TEST_F(TemperatureTest, ExchangerTemperatureCheckRefusesImpossibleOrders) {
     check_exchanger_temperatures();
     EXPECT_EQ(result_text, c.refused ? std::string(CHECK_FAILED) : "before");
     EXPECT_EQ(shown_message_count, c.refused ? 1 : 0);
-    if (c.refused) EXPECT_EQ(last_message(), (ShownMessage{MSG_ONE_TEMPERATURE_WRONG, 1, 30, 31, 0, 0}));
+    if (c.refused) EXPECT_EQ(last_message(), (ShownMessage{MSG_TEMPERATURE_WRONG, 1, 30, 31, 0, 0}));
   }
 }
 
