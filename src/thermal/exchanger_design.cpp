@@ -89,15 +89,15 @@ bool second_stream_temperatures(const ThermalRun& run, PromptKind kind) {
 // The four temperatures of the mean difference: for the vessels the contents temperature stands
 // for both ends of stream 2.
 void design_temperatures(int code, float& t1_in, float& t1_out, float& t2_in, float& t2_out) {
-  t1_in = wk_float(wk_temperature_stream1_inlet);
-  t1_out = wk_float(wk_temperature_stream1_outlet);
+  t1_in = slot_float(wk_temperature_stream1_inlet);
+  t1_out = slot_float(wk_temperature_stream1_outlet);
   if (is_jacketed_vessel(code)) {
-    t2_in = t2_out = wk_float(wk_temperature_reactor);
+    t2_in = t2_out = slot_float(wk_temperature_reactor);
   } else if (is_evaporator_condenser(code)) {
-    t2_in = t2_out = wk_float(wk_temperature_vessel);
+    t2_in = t2_out = slot_float(wk_temperature_vessel);
   } else {
-    t2_in = wk_float(wk_temperature_stream2_inlet);
-    t2_out = wk_float(wk_temperature_stream2_outlet);
+    t2_in = slot_float(wk_temperature_stream2_inlet);
+    t2_out = slot_float(wk_temperature_stream2_outlet);
   }
 }
 
@@ -105,7 +105,7 @@ namespace {
 
 // Mass flow := volume flow * density of one end when both are known.
 void mass_flow_from(std::string& mass_flow, const std::string& v, const std::string& rho) {
-  if (known(v) && known(rho)) mass_flow = computed_value_text(wk_float(v) * wk_float(rho));
+  if (known(v) && known(rho)) mass_flow = float_text(slot_float(v) * slot_float(rho));
 }
 
 // One end of a stream for the mass-flow prompts: its volume flow and density with their cells.
@@ -236,12 +236,12 @@ bool mass_flow_chain(const ThermalRun& run, int code) {
 // Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that is not a finite
 // number (a zero temperature difference or design value) is reported instead.
 void store_design_result(const Design& d, float duty, float delta_t) {
-  const float result = duty / wk_float(*d.given) / delta_t;
+  const float result = duty / slot_float(*d.given) / delta_t;
   if (!std::isfinite(result)) {
     show_message(d.run.failure_message, MARK_ONE_CELL, d.run.x, d.run.y, 0, 0);
     return;
   }
-  component_data.set(d.run.x, d.run.y, d.run.target, computed_value_text(result));
+  component_data.set(d.run.x, d.run.y, d.run.target, float_text(result));
 }
 
 void design_heat_transfer(const Design& d) {
@@ -279,19 +279,19 @@ void design_heat_transfer(const Design& d) {
     bool have = false;
     if (known(wk_mass_flow) && known(wk_specific_heat) && known(wk_temperature_stream1_inlet) &&
         known(wk_temperature_stream1_outlet)) {
-      q = wk_float(wk_mass_flow) * wk_float(wk_specific_heat) *
-          std::fabs(wk_float(wk_temperature_stream1_outlet) - wk_float(wk_temperature_stream1_inlet));
+      q = slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
+          std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet));
       have = true;
     } else if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
-      q = wk_float(wk_mass_flow_vapour) * wk_float(wk_heat_of_evaporation_vapour);
+      q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
       have = true;
     } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && known(wk_specific_heat_stream2) &&
                known(wk_temperature_stream2_inlet) && known(wk_temperature_stream2_outlet)) {
-      q = wk_float(wk_mass_flow_stream2) * wk_float(wk_specific_heat_stream2) *
-          std::fabs(wk_float(wk_temperature_stream2_outlet) - wk_float(wk_temperature_stream2_inlet));
+      q = slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
+          std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet));
       have = true;
     }
-    if (have) wk_heat_power = computed_value_text(q);
+    if (have) wk_heat_power = float_text(q);
   }
 
   float t1_in, t1_out, t2_in, t2_out;
@@ -304,7 +304,7 @@ void design_heat_transfer(const Design& d) {
 
   if (wk_heat_power.empty() && !ask_into(run, PROMPT_HELPFUL, x, y, FIELD_HEAT_DUTY, wk_heat_power)) return;
   if (known(wk_heat_power)) {
-    store_design_result(d, wk_float(wk_heat_power), delta_t);
+    store_design_result(d, slot_float(wk_heat_power), delta_t);
     return;
   }
 
@@ -331,13 +331,13 @@ void design_heat_transfer(const Design& d) {
 
   float q = 0;
   if (known(wk_mass_flow)) {
-    q = wk_float(wk_mass_flow) * wk_float(wk_specific_heat) *
-        std::fabs(wk_float(wk_temperature_stream1_inlet) - wk_float(wk_temperature_stream1_outlet));
+    q = slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
+        std::fabs(slot_float(wk_temperature_stream1_inlet) - slot_float(wk_temperature_stream1_outlet));
   } else if (is_evaporator_condenser(code)) {
-    q = wk_float(wk_mass_flow_vapour) * wk_float(wk_heat_of_evaporation_vapour);
+    q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
   } else if (is_heat_exchanger(code)) {
-    q = wk_float(wk_mass_flow_stream2) * wk_float(wk_specific_heat_stream2) *
-        std::fabs(wk_float(wk_temperature_stream2_inlet) - wk_float(wk_temperature_stream2_outlet));
+    q = slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
+        std::fabs(slot_float(wk_temperature_stream2_inlet) - slot_float(wk_temperature_stream2_outlet));
   }
   store_design_result(d, q, delta_t);
 }

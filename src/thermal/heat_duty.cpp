@@ -17,7 +17,7 @@ namespace veskaro {
 
 namespace {
 
-void store_duty(int x, int y, float q) { component_data.set(x, y, FIELD_HEAT_DUTY, computed_value_text(q)); }
+void store_duty(int x, int y, float q) { component_data.set(x, y, FIELD_HEAT_DUTY, float_text(q)); }
 
 bool first_stream_is_steam() { return wk_medium == MEDIUM_WATER && wk_state_stream1_inlet == STATE_SATURATED_STEAM; }
 bool second_stream_is_steam() {
@@ -272,19 +272,19 @@ bool direct_balance(int x, int y, int code) {
 
 void compute_heat_duty_sensible_first_stream(int x, int y) {
   store_duty(x, y,
-             wk_float(wk_mass_flow) * wk_float(wk_specific_heat) *
-                 std::fabs(wk_float(wk_temperature_stream1_outlet) - wk_float(wk_temperature_stream1_inlet)));
+             slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
+                 std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet)));
 }
 
 void compute_heat_duty_latent_first_stream(int x, int y) {
-  store_duty(x, y, wk_float(wk_mass_flow) * wk_float(wk_heat_of_evaporation));
+  store_duty(x, y, slot_float(wk_mass_flow) * slot_float(wk_heat_of_evaporation));
 }
 
 void compute_heat_duty_from_exchanger(int x, int y) {
   const int code = flow_sheet_grid[x][y];
   float t1_in, t1_out, t2_in, t2_out;
   design_temperatures(code, t1_in, t1_out, t2_in, t2_out);
-  const float q = wk_float(wk_heat_transfer_area) * wk_float(wk_heat_transfer_coefficient) *
+  const float q = slot_float(wk_heat_transfer_area) * slot_float(wk_heat_transfer_coefficient) *
                   log_mean_temperature_difference(t1_in, t1_out, t2_in, t2_out);
   // A zero terminal temperature difference leaves no mean difference to store.
   if (!std::isfinite(q)) {
@@ -295,17 +295,17 @@ void compute_heat_duty_from_exchanger(int x, int y) {
 }
 
 void compute_heat_duty_latent_steam_side(int x, int y) {
-  store_duty(x, y, wk_float(wk_mass_flow_vapour) * wk_float(wk_heat_of_evaporation_vapour));
+  store_duty(x, y, slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour));
 }
 
 void compute_heat_duty_latent_second_stream(int x, int y) {
-  store_duty(x, y, wk_float(wk_mass_flow_stream2) * wk_float(wk_heat_of_evaporation_stream2));
+  store_duty(x, y, slot_float(wk_mass_flow_stream2) * slot_float(wk_heat_of_evaporation_stream2));
 }
 
 void compute_heat_duty_sensible_second_stream(int x, int y) {
   store_duty(x, y,
-             wk_float(wk_mass_flow_stream2) * wk_float(wk_specific_heat_stream2) *
-                 std::fabs(wk_float(wk_temperature_stream2_outlet) - wk_float(wk_temperature_stream2_inlet)));
+             slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
+                 std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet)));
 }
 
 void calc_heat_duty(int x, int y) {
@@ -368,17 +368,17 @@ void calc_heat_duty(int x, int y) {
 
   // Mass flows from the volume flows (the outlet pair wins).
   if (known(wk_volume_flow_stream1_inlet) && known(wk_density_stream1_inlet))
-    wk_mass_flow = computed_value_text(wk_float(wk_volume_flow_stream1_inlet) * wk_float(wk_density_stream1_inlet));
+    wk_mass_flow = float_text(slot_float(wk_volume_flow_stream1_inlet) * slot_float(wk_density_stream1_inlet));
   if (known(wk_volume_flow_stream1_outlet) && known(wk_density_stream1_outlet))
     wk_mass_flow =
-        computed_value_text(wk_float(wk_volume_flow_stream1_outlet) * wk_float(wk_density_stream1_outlet));
+        float_text(slot_float(wk_volume_flow_stream1_outlet) * slot_float(wk_density_stream1_outlet));
   if (exchanger) {
     if (known(wk_volume_flow_stream2_inlet) && known(wk_density_stream2_inlet))
       wk_mass_flow_stream2 =
-          computed_value_text(wk_float(wk_volume_flow_stream2_inlet) * wk_float(wk_density_stream2_inlet));
+          float_text(slot_float(wk_volume_flow_stream2_inlet) * slot_float(wk_density_stream2_inlet));
     if (known(wk_volume_flow_stream2_outlet) && known(wk_density_stream2_outlet))
       wk_mass_flow_stream2 =
-          computed_value_text(wk_float(wk_volume_flow_stream2_outlet) * wk_float(wk_density_stream2_outlet));
+          float_text(slot_float(wk_volume_flow_stream2_outlet) * slot_float(wk_density_stream2_outlet));
   }
 
   // Specific heat or heat of evaporation.

@@ -237,8 +237,8 @@ void gas_density(std::string& density, const std::string& normal_density, const 
                  const std::string& temperature) {
   if (!density.empty() || normal_density.empty() || pressure.empty() || temperature.empty()) return;
   const float value =
-      wk_float(normal_density) * 273.15f * wk_float(pressure) / (wk_float(temperature) * 101325.0f);
-  density = computed_value_text(value);
+      slot_float(normal_density) * 273.15f * slot_float(pressure) / (slot_float(temperature) * 101325.0f);
+  density = float_text(value);
 }
 
 // Mass flow := volume flow * density of the first end that has both, only while it is empty.
@@ -246,9 +246,9 @@ void mass_flow_from_ends(std::string& mass_flow, const std::string& v1, const st
                          const std::string& v2, const std::string& d2) {
   if (!mass_flow.empty()) return;
   if (known(v1) && known(d1))
-    mass_flow = computed_value_text(wk_float(v1) * wk_float(d1));
+    mass_flow = float_text(slot_float(v1) * slot_float(d1));
   else if (known(v2) && known(d2))
-    mass_flow = computed_value_text(wk_float(v2) * wk_float(d2));
+    mass_flow = float_text(slot_float(v2) * slot_float(d2));
 }
 
 int count_known(std::initializer_list<const std::string*> slots) {

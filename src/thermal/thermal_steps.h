@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "datawindow/units.h"
+#include "hydraulics/hydraulics.h"
 
 namespace veskaro {
 
-// A workspace text as the 32-bit float the formulas work with ("" reads as 0).
-inline float wk_float(std::string_view text) { return static_cast<float>(read_decimal_number(text)); }
 inline bool known(std::string_view text) { return !text.empty(); }
 
 inline bool is_jacketed_vessel(int code) { return code == 121; }
