@@ -83,4 +83,27 @@ void check_nonzero_flows();
 // pressure lies above its inlet pressure (222): CHECK_FAILED; else CHECK_OK.
 void check_pressure_direction();
 
+// ---------------------------------------------------------------------------------------------
+// Input prompts
+// ---------------------------------------------------------------------------------------------
+
+// Each pass asks, for the element at its end, the values still missing (target field 3) and
+// writes every answer into its slot. result_text afterwards: ANSWER_CANCEL after Cancel; "" when
+// a prompt that ends the pass was answered empty; otherwise the last answer, or the pass's start
+// marker (PASS_START_MARKER or CHECK_OK) when nothing was asked.
+//
+// The exchanger-case passes: what the effectiveness and the balances of the element need.
+void ask_temperature_exchanger_inputs_upstream();
+void ask_temperature_exchanger_inputs_upstream_optional();
+void ask_temperature_exchanger_inputs_downstream();
+void ask_temperature_exchanger_inputs_downstream_optional();
+// The element passes: the temperatures, specific heats, pressures and gas data of the element.
+void ask_temperature_element_inputs_upstream();
+void ask_temperature_element_inputs_upstream_optional();
+void ask_temperature_element_inputs_downstream();
+void ask_temperature_element_inputs_downstream_optional();
+// The flow passes of the condensing-steam rule (exchangers only).
+void ask_temperature_flow_inputs_upstream();
+void ask_temperature_flow_inputs_downstream();
+
 }  // namespace veskaro
