@@ -55,7 +55,12 @@ bool stream_temperatures(const ThermalRun& run, PromptKind kind, bool steam, std
                          std::string& t_in, std::int16_t tin_x, std::int16_t tin_y, std::string& t_out,
                          std::int16_t tout_x, std::int16_t tout_y) {
   if (steam) {
-    if (known(t_in)) return true;
+    // Condensing steam keeps its temperature: a known inlet temperature also stands for a
+    // missing outlet temperature.
+    if (known(t_in)) {
+      if (t_out.empty()) t_out = t_in;
+      return true;
+    }
     if (pressure.empty() && !ask_into(run, kind, px, py, FIELD_PRESSURE, pressure)) return false;
     wk_pressure_lookup = pressure;
     look_up_medium_properties(pressure, "", medium, state);

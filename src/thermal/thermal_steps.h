@@ -63,7 +63,8 @@ namespace veskaro {
 
 // The temperatures of stream 1 (stream 2): of saturated steam (medium "1", inlet state "8") the
 // saturation temperature at its inlet pressure, asked when missing, for both ends when its inlet
-// temperature is missing; of any other stream the two temperatures, each asked when missing.
+// temperature is missing, and a known inlet temperature for a missing outlet temperature; of any
+// other stream the two temperatures, each asked when missing.
 // False when the routine ends.
 bool first_stream_temperatures(const ThermalRun& run, PromptKind kind);
 bool second_stream_temperatures(const ThermalRun& run, PromptKind kind);

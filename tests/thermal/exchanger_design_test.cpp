@@ -70,7 +70,9 @@ TEST_F(DesignTest, RequiredPromptNotKnownOrCancelled) {
     // The old value stays on every exit without a result.
     EXPECT_EQ(field(XCH_X, XCH_Y, c.target), "7");
     EXPECT_EQ(shown_message_count, c.message ? 1 : 0);
-    if (c.message) EXPECT_EQ(last_message(), (ShownMessage{c.message, 1, XCH_X, XCH_Y, 0, 0}));
+    if (c.message) {
+      EXPECT_EQ(last_message(), (ShownMessage{c.message, 1, XCH_X, XCH_Y, 0, 0}));
+    }
   }
 }
 
@@ -242,6 +244,29 @@ TEST_F(DesignTest, EvaporatorWithoutAnyFlowFailsOnTheCondensateSide) {
   calc_heat_transfer_area(10, 20);
   EXPECT_EQ(last_message(), (ShownMessage{143, 1, 10, 20, 0, 0}));
   EXPECT_EQ(field(10, 20, FIELD_HEAT_TRANSFER_AREA), "");
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+}  // namespace
+}  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(DesignTest, SaturatedSteamWithOnlyItsInletTemperatureKeepsIt) {
+  // Steam enters at 393.15 K and no outlet temperature is known: the outlet takes the inlet's
+  // temperature instead of reading as 0 K. dB = 80, dA = 110: 30 / ln(110 / 80).
+  sheet(EXCHANGER_SHEET, {{11, 7, FIELD_MEDIUM, "1"},
+                          {11, 7, FIELD_STATE, "8"},
+                          {11, 8, FIELD_TEMPERATURE, "393.15"},
+                          {8, 11, FIELD_TEMPERATURE, "283.15"},
+                          {14, 11, FIELD_TEMPERATURE, "313.15"},
+                          {XCH_X, XCH_Y, FIELD_HEAT_DUTY, "100"},
+                          {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}});
+  calc_heat_transfer_coefficient(XCH_X, XCH_Y);
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_NEAR(number(XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT), 100.0 / 2 / (30 / std::log(110.0 / 80.0)),
+              1e-4);
   EXPECT_EQ(script_remaining(), 0);
 }
 

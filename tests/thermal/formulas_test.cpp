@@ -227,10 +227,11 @@ TEST_F(StreamDataTest, DensityFromBeyondAValveOnlyForALiquid) {
     sheet(line, {{6, 20, FIELD_KV, "10"}, {5, 20, FIELD_DENSITY, c.density}});
     gather_heater();
     EXPECT_EQ(wk_density_stream1_inlet, c.expected) << c.name;
-    if (!c.expected.empty())
+    if (!c.expected.empty()) {
       EXPECT_EQ((std::pair<int, int>{wk_density_stream1_inlet_x, wk_density_stream1_inlet_y}),
                 (std::pair<int, int>{5, 20}))
           << c.name;
+    }
   }
 }
 
