@@ -299,3 +299,48 @@ TEST_F(StreamDataTest, EachEndIsLookedUpInItsOwnState) {
 
 }  // namespace
 }  // namespace veskaro
+
+namespace veskaro {
+namespace {
+
+TEST_F(StreamDataTest, VesselSidesOfTheEvaporator) {
+  // Evaporator 151 at (10, 20); vapour leaves at the top to the outlet (11, 18), liquid enters at
+  // the bottom from the inlet (11, 26).
+  const std::vector<Cell> evaporator = {{10, 20, 151}, {8, 23, 611},  {9, 23, 501},  {13, 23, 501},
+                                        {14, 23, 621}, {11, 19, 502}, {11, 18, 624}, {11, 25, 502},
+                                        {11, 26, 614}};
+  sheet(evaporator, {{11, 18, FIELD_PRESSURE, "200000"},
+                     {11, 18, FIELD_MEDIUM, "1"},
+                     {11, 26, FIELD_PRESSURE, "250000"},
+                     {11, 19, FIELD_TEMPERATURE, "393.15"}});
+  EXPECT_EQ(field(10, 20, FIELD_EVAPORATOR_CONDENSER_MODE), MODE_EVAPORATOR);
+
+  // A mode word: the top is the outlet side, the bottom the inlet side; steam and condensate
+  // properties at the side's own pressure.
+  reset_calc_working_set();
+  wk_end1_kind_x = 10;
+  wk_end1_kind_y = 20;
+  gather_steam_side(11, 19, SIDE_OUTLET);
+  EXPECT_EQ(wk_pressure_vessel_outlet, "200000");
+  EXPECT_EQ(wk_state_vapour, STATE_SATURATED_STEAM);
+  EXPECT_EQ(wk_temperature_vessel, "393.15");
+  EXPECT_NEAR(read_decimal_number(wk_density_vapour), 1.13, 0.05);
+  EXPECT_NEAR(read_decimal_number(wk_heat_of_evaporation_vapour), 2201.6, 5.0);
+  gather_condensate_side(11, 25, SIDE_INLET);
+  EXPECT_EQ(wk_pressure_vessel_inlet, "250000");
+  EXPECT_EQ(wk_state_condensate, STATE_CONDENSATE);
+  EXPECT_EQ(wk_temperature_vessel, "");  // the bottom's search replaces the top's, also by nothing
+  EXPECT_NEAR(read_decimal_number(wk_density_condensate), 940.0, 5.0);
+
+  // No mode word: no vessel pressure is gathered, the slots keep what they held.
+  reset_calc_working_set();
+  wk_pressure_vessel_outlet = "1";
+  wk_pressure_vessel_inlet = "2";
+  gather_steam_side(11, 19, "");
+  gather_condensate_side(11, 25, "");
+  EXPECT_EQ(wk_pressure_vessel_outlet, "1");
+  EXPECT_EQ(wk_pressure_vessel_inlet, "2");
+}
+
+}  // namespace
+}  // namespace veskaro
