@@ -44,10 +44,6 @@ struct Design {
   int given_field;
 };
 
-bool first_stream_is_steam() { return wk_medium == MEDIUM_WATER && wk_state_stream1_inlet == STATE_SATURATED_STEAM; }
-bool second_stream_is_steam() {
-  return wk_medium_stream2 == MEDIUM_WATER && wk_state_stream2_inlet == STATE_SATURATED_STEAM;
-}
 
 // The temperatures of one stream: of saturated steam at its inlet pressure, else asked.
 bool stream_temperatures(const ThermalRun& run, PromptKind kind, bool steam, std::string& pressure,

@@ -19,10 +19,6 @@ namespace {
 
 void store_duty(int x, int y, float q) { component_data.set(x, y, FIELD_HEAT_DUTY, float_text(q)); }
 
-bool first_stream_is_steam() { return wk_medium == MEDIUM_WATER && wk_state_stream1_inlet == STATE_SATURATED_STEAM; }
-bool second_stream_is_steam() {
-  return wk_medium_stream2 == MEDIUM_WATER && wk_state_stream2_inlet == STATE_SATURATED_STEAM;
-}
 
 bool all_known(std::initializer_list<const std::string*> slots) {
   for (const std::string* s : slots)

@@ -5,10 +5,16 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
+#include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "topology/exit_steppers.h"
 
 namespace veskaro {
+
+bool first_stream_is_steam() { return wk_medium == MEDIUM_WATER && wk_state_stream1_inlet == STATE_SATURATED_STEAM; }
+bool second_stream_is_steam() {
+  return wk_medium_stream2 == MEDIUM_WATER && wk_state_stream2_inlet == STATE_SATURATED_STEAM;
+}
 
 bool step_out_with(void (*stepper)(int, int), int x, int y) {
   found_x = -1;

@@ -17,6 +17,10 @@ inline bool is_evaporator_condenser(int code) { return code == 151; }
 inline bool is_heat_exchanger(int code) { return code == 201 || code == 221 || code == 251 || code == 281; }
 inline bool is_heater_or_cooler(int code) { return code == 231 || code == 235 || code == 241 || code == 245; }
 
+// Stream 1 (stream 2) is saturated steam: medium "1" with the inlet state "8".
+bool first_stream_is_steam();
+bool second_stream_is_steam();
+
 // Runs an exit stepper of (x, y) and reports whether it found a connection; when it did not, the
 // found pair is set to (x, y), so that the values of that end are asked at the component itself
 // instead of at a cell left over from an earlier search.
