@@ -59,6 +59,15 @@ inline constexpr std::string_view BALANCE_BOTH_ENDS = "bei WT1 und bei WT2 Daten
 inline constexpr std::string_view PASS_START_MARKER = "dummy";
 
 // ---------------------------------------------------------------------------------------------
+// The calculation behind the Calculate button of the temperature
+// ---------------------------------------------------------------------------------------------
+
+// FIELD_TEMPERATURE of the pipe, inlet or outlet at (x, y), computed from the elements that
+// change the stream's temperature up- and downstream of it; empty after a message, a cancelled
+// prompt or question, or when no rule gives a temperature.
+void calc_temperature(int x, int y);
+
+// ---------------------------------------------------------------------------------------------
 // The temperature-direction question (window 9)
 // ---------------------------------------------------------------------------------------------
 

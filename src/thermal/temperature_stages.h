@@ -106,4 +106,24 @@ void ask_temperature_element_inputs_downstream_optional();
 void ask_temperature_flow_inputs_upstream();
 void ask_temperature_flow_inputs_downstream();
 
+// ---------------------------------------------------------------------------------------------
+// Rules
+// ---------------------------------------------------------------------------------------------
+
+// What the condensing-steam rule did.
+enum class RuleOutcome {
+  NOT_APPLIED,  // the element is not heated by condensing steam
+  STORED,       // the temperature was computed
+  ENDED,        // a message or a cancelled prompt ended the calculation
+};
+
+// The first rule pass at the end named by wk_exchanger_data_balance, every input tested; true
+// when a rule ran (the calculation then ends).
+bool apply_first_rule_pass(int x, int y);
+// An exchanger heated by condensing steam in its second circuit, at the end the calculation
+// works from: asks the flows, checks the steam temperature and computes.
+RuleOutcome apply_condensing_steam_rule(int x, int y);
+// The second rule pass after the last prompts; the inputs are no longer tested.
+void apply_second_rule_pass(int x, int y);
+
 }  // namespace veskaro
