@@ -142,6 +142,29 @@ TEST_F(CalculationTest, GasThroughAValveIsThrottledAndALiquidPassesIt) {
   EXPECT_EQ(field(12, 20, FIELD_TEMPERATURE), "300.0000000000");
 }
 
+TEST_F(CalculationTest, PhaseAtAValveBorders) {
+  struct Case {
+    std::string_view density, state;
+    bool liquid;
+  };
+  const std::vector<Case> cases = {
+      {"100", "", true}, {"99.9", "", false}, {"", "4", true}, {"", "6", true}, {"", "9", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.density) + " " + std::string(c.state));
+    traced_sheet(line_with(401), {{8, 20, FIELD_TEMPERATURE, "300"}, {9, 20, FIELD_ZETA, "2"},
+                                  {11, 20, FIELD_DENSITY, c.density}, {11, 20, FIELD_STATE, c.state},
+                                  {7, 20, FIELD_PRESSURE, "200000"}, {13, 20, FIELD_PRESSURE, "100000"}});
+    if (!c.liquid) {
+      // The gas constants of the throttling are asked; Cancel ends the calculation.
+      cancel(WIN_PROMPT_REQUIRED);
+    }
+    calc_temperature(12, 20);
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_EQ(wk_end1_kind, c.liquid ? "" : std::string(ELEMENT_THROTTLING_VALVE));
+    EXPECT_EQ(field(12, 20, FIELD_TEMPERATURE), c.liquid ? "300.0000000000" : "");
+  }
+}
+
 TEST_F(CalculationTest, CalculationResetsTheDirectionOfEveryCell) {
   traced_sheet(line_with(231), {{10, 20, FIELD_TEMPERATURE, "333"}});
   component_data.set(5, 5, FIELD_TEMPERATURE_DIRECTION, DIRECTION_INLET_LOWER);
