@@ -1,9 +1,14 @@
 #include "test_support.h"
 
+#include "app/language.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "app/settings.h"
+#include "app/startup.h"
+#include "datawindow/data_window.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "view/view.h"
 
 namespace veskaro {
 
@@ -17,6 +22,25 @@ void reset_program_state() {
   history_redo_count = 0;
   history_oldest_partial = false;
   script_begin();
+}
+
+void open_test_main_window() {
+  reset_program_state();
+  redraw_pause_ms = 0;
+  set_default_preferences();
+  fill_component_name_table();
+  fill_field_name_table();
+  fill_medium_name_table();
+  init_main_view_geometry();
+  open_main_window();
+  data_window_x = data_window_y = 0;
+  prompt_window_x = prompt_window_y = 0;
+}
+
+void close_test_windows() {
+  script_end();
+  for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, WIN_DATA, WIN_MAIN})
+    if (window_exists(w)) window_close(w);
 }
 
 }  // namespace veskaro

@@ -24,26 +24,13 @@ namespace {
 class DataWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
-    redraw_pause_ms = 0;
-    set_default_preferences();
-    fill_component_name_table();
-    fill_field_name_table();
-    fill_medium_name_table();
-    init_main_view_geometry();
-    open_main_window();
+    open_test_main_window();
     create_toolbar();
     build_main_menu();
     clear_grid_and_history();
-    data_window_x = data_window_y = 0;
-    prompt_window_x = prompt_window_y = 0;
     script_set_foreground(1);
   }
-  void TearDown() override {
-    script_end();
-    for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_DATA, 1})
-      if (window_exists(w)) window_close(w);
-  }
+  void TearDown() override { close_test_windows(); }
 
   static void put(int x, int y, int code) { ASSERT_TRUE(write_component_footprint(x, y, code)); }
 

@@ -35,22 +35,10 @@ class HydraulicTest : public ::testing::Test {
   static constexpr int PROMPT_VALUE = 6;
 
   void SetUp() override {
-    reset_program_state();
-    redraw_pause_ms = 0;
-    set_default_preferences();
-    fill_component_name_table();
-    fill_field_name_table();
-    fill_medium_name_table();
-    init_main_view_geometry();
-    open_main_window();
-    prompt_window_x = prompt_window_y = 0;
+    open_test_main_window();
     script_set_foreground(1);
   }
-  void TearDown() override {
-    script_end();
-    for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, 1})
-      if (window_exists(w)) window_close(w);
-  }
+  void TearDown() override { close_test_windows(); }
 
   // A fresh line with these components and values; prompts store what they are answered with in
   // the sheet, so that a test sees where and for which field each one asked.

@@ -43,21 +43,9 @@ constexpr int HEATER_X = 9, HEATER_Y = 20;
 class ThermalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
-    redraw_pause_ms = 0;
-    set_default_preferences();
-    fill_component_name_table();
-    fill_field_name_table();
-    fill_medium_name_table();
-    init_main_view_geometry();
-    open_main_window();
-    prompt_window_x = prompt_window_y = 0;
+    open_test_main_window();
   }
-  void TearDown() override {
-    script_end();
-    for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, 1})
-      if (window_exists(w)) window_close(w);
-  }
+  void TearDown() override { close_test_windows(); }
 
   // A fresh sheet with these components and values, its flow traced; prompts are answered in
   // the internal units.
