@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "temperature_fixture.h"
+#include "thermal_fixture.h"
 
 namespace veskaro {
 namespace {
@@ -124,6 +125,53 @@ TEST_F(InputsTest, VolumeFlowOfALiquidIsCompletedAcrossValvesOnlyForLiquids) {
     EXPECT_EQ(wk_volume_flow_stream1_outlet, c.completed ? "0.003" : "");
     if (c.completed) EXPECT_EQ(wk_volume_flow_stream1_outlet_x, 13);
   }
+}
+
+TEST_F(InputsTest, EvaporatorCoilVesselSideIsSearchedAtItsNozzles) {
+  load_evaporator_line({{21, 19, FIELD_VOLUME_FLOW, "0.5"},
+                        {21, 19, FIELD_MEDIUM, "1"},
+                        {21, 25, FIELD_VOLUME_FLOW, "0.001"},
+                        {21, 25, FIELD_DENSITY, "950"}});
+  reset_calc_working_set();
+  wk_end1_kind = ELEMENT_EVAPORATOR_COIL;
+  wk_end1_kind_x = 20;
+  wk_end1_kind_y = 20;
+  gather_temperature_inputs(21, 27);
+  EXPECT_EQ(wk_volume_flow_vapour, "0.5");
+  EXPECT_EQ(wk_volume_flow_vapour_x, 21);
+  EXPECT_EQ(wk_volume_flow_vapour_y, 19);
+  EXPECT_EQ(wk_medium_vapour, "1");
+  EXPECT_EQ(wk_volume_flow_condensate, "0.001");
+  EXPECT_EQ(wk_volume_flow_condensate_y, 25);
+  EXPECT_EQ(wk_density_condensate, "950");
+}
+
+TEST_F(InputsTest, ExchangerSecondCircuitIsSearchedFromItsPorts) {
+  traced_sheet(EXCHANGER_SHEET, {{8, 11, FIELD_TEMPERATURE, "350"},
+                                 {14, 11, FIELD_TEMPERATURE, "320"},
+                                 {7, 11, FIELD_PRESSURE, "300000"},
+                                 {15, 11, FIELD_PRESSURE, "200000"},
+                                 {8, 11, FIELD_MASS_FLOW, "2"},
+                                 {8, 11, FIELD_MEDIUM, "1"},
+                                 {8, 11, FIELD_STATE, "5"},
+                                 {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "3"}});
+  wk_end1_kind = ELEMENT_HEAT_EXCHANGER;
+  wk_end1_kind_x = XCH_X;
+  wk_end1_kind_y = XCH_Y;
+  gather_temperature_inputs(11, 14);
+  EXPECT_EQ(wk_temperature_stream2_inlet, "350");
+  EXPECT_EQ(wk_temperature_stream2_inlet_x, 8);
+  EXPECT_EQ(wk_temperature_stream2_outlet, "320");
+  EXPECT_EQ(wk_temperature_stream2_outlet_x, 14);
+  EXPECT_EQ(wk_pressure_stream2_inlet, "300000");
+  EXPECT_EQ(wk_pressure_stream2_outlet, "200000");
+  EXPECT_EQ(wk_mass_flow_stream2, "2");
+  EXPECT_EQ(wk_medium_stream2, "1");
+  EXPECT_EQ(wk_state_stream2_inlet, "5");
+  EXPECT_EQ(wk_heat_transfer_area, "3");
+  // The clicked line's own values stay apart from the second circuit's.
+  EXPECT_EQ(wk_mass_flow, "");
+  EXPECT_EQ(wk_temperature_stream1_inlet, "");
 }
 
 }  // namespace
