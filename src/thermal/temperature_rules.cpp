@@ -96,6 +96,11 @@ void mix_at_tee(int x, int y, bool end2) {
   store_temperature(x, y, wk_temperature_value);
 }
 
+bool one_leg_feeds_the_other_leaves() {
+  return (wk_tee_leg_a_relation == TEE_LEG_TOWARDS && wk_tee_leg_b_relation == TEE_LEG_AWAY) ||
+         (wk_tee_leg_a_relation == TEE_LEG_AWAY && wk_tee_leg_b_relation == TEE_LEG_TOWARDS);
+}
+
 // The stream through the point enters the tee at end 2; one other leg feeds the tee, the other
 // takes from it. Any other pair of leg directions gives no temperature, and nothing is stored.
 void balance_at_downstream_tee(int x, int y) {
@@ -164,7 +169,11 @@ bool first_pass_at(int x, int y, bool end2) {
              : known(wk_temperature_tee_leg_a) && known(wk_mass_flow_tee_leg_a) && known(wk_specific_heat_tee_leg_a) &&
                    known(wk_temperature_tee_leg_b) && known(wk_mass_flow_tee_leg_b) && known(wk_specific_heat_tee_leg_b);
     if (!legs_known) return false;
-    mix_at_tee(x, y, end2);
+    // At a tee downstream the point's stream enters; when one other leg feeds the tee and the
+    // other takes from it, the two legs do not mix into the point's stream, and the balance of
+    // the tee gives its temperature instead.
+    if (end2 && one_leg_feeds_the_other_leaves()) balance_at_downstream_tee(x, y);
+    else mix_at_tee(x, y, end2);
     return true;
   }
   if (kind == ELEMENT_FAN_OR_COMPRESSOR) {

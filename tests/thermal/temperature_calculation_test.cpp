@@ -7,6 +7,7 @@
 #include "hydraulics/hydraulics.h"
 #include "queries/properties.h"
 #include "temperature_fixture.h"
+#include "topology/tee_leg_walkers.h"
 
 namespace veskaro {
 namespace {
@@ -163,6 +164,23 @@ TEST_F(CalculationTest, PhaseAtAValveBorders) {
     EXPECT_EQ(wk_end1_kind, c.liquid ? "" : std::string(ELEMENT_THROTTLING_VALVE));
     EXPECT_EQ(field(12, 20, FIELD_TEMPERATURE), c.liquid ? "300.0000000000" : "");
   }
+}
+
+TEST_F(CalculationTest, DownstreamTeeFedByASecondLineGivesThePointTemperatureByItsBalance) {
+  // Inlet (10, 6) flows down into the tee 511 at (10, 10); a second inlet at (13, 10) feeds it
+  // from the right (leg a); the mixed stream leaves downwards (leg b) to the outlet (10, 13).
+  traced_sheet({{10, 6, 612}, {10, 7, 502}, {10, 8, 502}, {10, 9, 502}, {10, 10, 511}, {11, 10, 501},
+                {12, 10, 501}, {13, 10, 613}, {10, 11, 502}, {10, 12, 502}, {10, 13, 622}},
+               {{10, 8, FIELD_MASS_FLOW, "2"}, {10, 8, FIELD_SPECIFIC_HEAT, "4"},
+                {12, 10, FIELD_MASS_FLOW, "1"}, {12, 10, FIELD_TEMPERATURE, "300"}, {12, 10, FIELD_SPECIFIC_HEAT, "4"},
+                {10, 12, FIELD_TEMPERATURE, "350"}, {10, 12, FIELD_SPECIFIC_HEAT, "4"}});
+  calc_temperature(10, 8);
+  EXPECT_EQ(wk_end2_kind, ELEMENT_TEE);
+  EXPECT_EQ(wk_tee_leg_a_relation, TEE_LEG_TOWARDS);
+  EXPECT_EQ(wk_tee_leg_b_relation, TEE_LEG_AWAY);
+  EXPECT_EQ(wk_mass_flow_end2_tee_leg_b, "3.0000000000");
+  EXPECT_EQ(field(10, 8, FIELD_TEMPERATURE), "375.0000000000");
+  EXPECT_EQ(shown_message_count, 0);
 }
 
 TEST_F(CalculationTest, CalculationResetsTheDirectionOfEveryCell) {

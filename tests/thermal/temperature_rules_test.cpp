@@ -72,6 +72,28 @@ TEST_F(RulesTest, TeeMixesItsTwoInflows) {
   EXPECT_EQ(wk_temperature_value, 375.0f);
 }
 
+TEST_F(RulesTest, DownstreamTeeWithOneLegFeedingBalancesAlreadyInTheFirstPass) {
+  wk_end2_kind = ELEMENT_TEE;
+  wk_exchanger_data_balance = BALANCE_ONLY_END2;
+  wk_mass_flow = "2";
+  wk_specific_heat = "4";
+  wk_mass_flow_end2_tee_leg_a = "1";
+  wk_temperature_end2_tee_leg_a = "300";
+  wk_specific_heat_end2_tee_leg_a = "4";
+  wk_mass_flow_end2_tee_leg_b = "3";
+  wk_temperature_end2_tee_leg_b = "350";
+  wk_specific_heat_end2_tee_leg_b = "4";
+  wk_tee_leg_a_relation = TEE_LEG_TOWARDS;
+  wk_tee_leg_b_relation = TEE_LEG_AWAY;
+  EXPECT_TRUE(apply_first_rule_pass(PX, PY));
+  EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "375.0000000000");
+  // Both legs leaving: the point's stream splits, and the legs' mean is its temperature.
+  wk_tee_leg_a_relation = TEE_LEG_AWAY;
+  wk_temperature_end2_tee_leg_b = "300";
+  EXPECT_TRUE(apply_first_rule_pass(PX, PY));
+  EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "300.0000000000");
+}
+
 TEST_F(RulesTest, DownstreamTeeBalancesByTheDirectionsOfItsLegs) {
   struct Case {
     std::string_view a, b, expected;
