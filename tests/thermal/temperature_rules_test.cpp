@@ -248,6 +248,18 @@ TEST_F(ExchangerCalculationTest, EqualSecondCircuitTemperaturesAreRefused) {
   EXPECT_EQ(field(11, 14, FIELD_TEMPERATURE), "");
 }
 
+TEST_F(ExchangerCalculationTest, CancelledDirectionQuestionEndsSilently) {
+  traced_sheet(EXCHANGER_SHEET, {{8, 11, FIELD_TEMPERATURE, "350"},
+                                 {14, 11, FIELD_TEMPERATURE, "350"},
+                                 {11, 13, FIELD_SPECIFIC_HEAT, "2"}});
+  cancel_direction();
+  calc_temperature(11, 14);
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(field(11, 14, FIELD_TEMPERATURE), "");
+  EXPECT_EQ(direction(11, 14), "");
+}
+
 TEST_F(ExchangerCalculationTest, ImpossibleTemperaturesEndBeforeAnyPrompt) {
   traced_sheet(EXCHANGER_SHEET, {{11, 8, FIELD_TEMPERATURE, "360"},
                                  {8, 11, FIELD_TEMPERATURE, "350"},
