@@ -12,6 +12,7 @@
 #include "hydraulics/hydraulics.h"
 #include "platform/platform.h"
 #include "queries/show_handlers.h"
+#include "thermal/temperature.h"
 #include "thermal/thermal.h"
 #include "topology/conflicting_values.h"
 #include "topology/consistency_checks.h"
@@ -79,10 +80,8 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y) {
     case ROUTINE_CALC_HEAT_TRANSFER_AREA: calc_heat_transfer_area(x, y); break;
     case ROUTINE_CALC_HEAT_DUTY: calc_heat_duty(x, y); break;
     case ROUTINE_CALC_ZETA: calc_zeta(x, y); break;
-    default:
-      // ROUTINE_NONE, and the temperature calculation, which is not part of the program yet:
-      // its row calls nothing.
-      break;
+    case ROUTINE_CALC_TEMPERATURE: calc_temperature(x, y); break;
+    case ROUTINE_NONE: break;
   }
 }
 

@@ -45,7 +45,7 @@ struct CalculationRow {
 // The row of field k; a row with ROUTINE_NONE for a field that has none.
 const CalculationRow& calculation_row(int field);
 
-// Calls `routine` with the cell (x, y); nothing for ROUTINE_NONE or a routine not built yet.
+// Calls `routine` with the cell (x, y); nothing for ROUTINE_NONE.
 void call_calculation_routine(CalculationRoutine routine, int x, int y);
 
 // Runs the test and, when the sheet passes, the routine of button `button` (2601..2698) for the

@@ -393,7 +393,8 @@ struct ScriptEntry {
 //   while scripted, so only the script drives the program.
 // - event_wait (and a file requester) on an EMPTY script throws ScriptExhausted with a message
 //   naming the wait and the number of entries taken so far; event_poll on an empty script
-//   returns 0.
+//   returns 0, and throws ScriptExhausted once it has found the script empty 100000 times in a
+//   row (a loop that polls for ever).
 // - The mouse and key queries answer from the entry taken last (or from script_set_input).
 //   An entry with escape set also sets the "Escape pressed since the last query" latch.
 // - menu_show_popup never blocks (in real mode either): the chosen item arrives later as an

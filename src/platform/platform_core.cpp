@@ -68,6 +68,8 @@ std::deque<ScriptEntry> script;
 int script_taken = 0;
 ScriptEntry script_input;  // the entry taken last; holds mouse and keys
 int scripted_foreground = 0;  // see script_set_foreground
+int empty_script_polls = 0;    // event_poll calls on an empty script in a row
+constexpr int MAX_EMPTY_SCRIPT_POLLS = 100000;
 std::deque<std::pair<std::string, int>> requester_answers;
 std::string last_url;
 
@@ -523,8 +525,15 @@ int event_poll() {
     QCoreApplication::processEvents();
     if (script.empty()) {
       current = Event{};
+      // A loop that polls an empty script for ever would hang the test: after this many empty
+      // polls in a row it fails like a wait on an empty script.
+      if (++empty_script_polls >= MAX_EMPTY_SCRIPT_POLLS) {
+        empty_script_polls = 0;
+        fail_empty_script("event_poll (polled for ever)");
+      }
       return EVENT_NONE;
     }
+    empty_script_polls = 0;
     take_script_entry();
     return current.code;
   }
@@ -764,6 +773,7 @@ void script_begin() {
   last_url.clear();
   current = Event{};
   scripted_foreground = 0;
+  empty_script_polls = 0;
 }
 
 void script_end() {

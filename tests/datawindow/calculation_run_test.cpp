@@ -163,14 +163,14 @@ TEST_F(CalculationRunTest, AMassFlowMismatchKeepsTheGateClosed) {
   EXPECT_EQ(data_window_x, 0);
 }
 
-TEST_F(CalculationRunTest, ARowWithoutABuiltRoutineStillRebuildsTheWindow) {
+TEST_F(CalculationRunTest, AFieldWithoutARowCallsNothingButStillRebuildsTheWindow) {
   load(LINE);
-  component_data.set(12, 10, FIELD_TEMPERATURE, "300");
+  component_data.set(12, 10, FIELD_PIPE_LENGTH, "300");
   open_window(12, 10);
   data_window_x = data_window_y = 0;
-  run_calculation(DATA_BUTTON_BASE + FIELD_TEMPERATURE);
+  run_calculation(DATA_BUTTON_BASE + FIELD_PIPE_LENGTH);
   EXPECT_EQ(shown_message_count, 0);
-  EXPECT_EQ(component_data.get(12, 10, FIELD_TEMPERATURE), "300");
+  EXPECT_EQ(component_data.get(12, 10, FIELD_PIPE_LENGTH), "300");
   EXPECT_NE(data_window_x, 0);
   EXPECT_EQ(data_window_field, 0);
 }

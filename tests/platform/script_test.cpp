@@ -67,6 +67,17 @@ TEST_F(Scripted, WaitOnAnEmptyScriptFailsAtOnceWithAClearMessage) {
   }
 }
 
+TEST_F(Scripted, PollingAnEmptyScriptForEverFails) {
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(event_poll(), EVENT_NONE);
+  script_push({.code = EVENT_REPAINT});
+  EXPECT_EQ(event_poll(), EVENT_REPAINT);  // an entry resets the count
+  EXPECT_THROW(
+      {
+        for (;;) event_poll();
+      },
+      ScriptExhausted);
+}
+
 TEST_F(Scripted, RealInputIsNotQueuedWhileScripted) {
   control_create_string(1, 10, 10, 10, 80, 20, "a");
   control_create_button(1, 11, 10, 40, 80, 20, "b");
