@@ -20,9 +20,11 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESKARO_TESTS=ON -DVESKARO_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The fuzz targets of the file and clipboard readers run first, for a short bounded time, so that
+# CTest's summary is the last thing the command prints.
 test: build-test
+	bash scripts/run-fuzz.sh
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@if [ -x scripts/run-fuzz.sh ]; then bash scripts/run-fuzz.sh; fi
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARO_BENCH=ON
