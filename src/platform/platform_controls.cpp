@@ -402,7 +402,9 @@ void control_create_label(int window, int control, int x, int y, int w, int h, c
   label->setTextFormat(Qt::PlainText);
   label->setText(to_qstring(text));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);  // a static text breaks its lines at the control's width
+  // A static text breaks its lines at the control's width where the control has room for more
+  // than one line; a one-line label keeps its text on its line.
+  label->setWordWrap(h >= 2 * label->fontMetrics().height());
   if (sunken) make_sunken(label);
 }
 

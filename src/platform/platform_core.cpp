@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFont>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -68,6 +69,7 @@ std::deque<ScriptEntry> script;
 int script_taken = 0;
 ScriptEntry script_input;  // the entry taken last; holds mouse and keys
 int scripted_foreground = 0;  // see script_set_foreground
+constexpr int DIALOG_FONT_POINTS = 8;
 int empty_script_polls = 0;    // event_poll calls on an empty script in a row
 constexpr int MAX_EMPTY_SCRIPT_POLLS = 100000;
 std::deque<std::pair<std::string, int>> requester_answers;
@@ -452,6 +454,11 @@ void platform_init(int argc, char** argv) {
   first_parameter = argc > 1 && argv[1] ? argv[1] : "";
   application = new QApplication(saved_argc, saved_argv.data());
   QApplication::setQuitOnLastWindowClosed(false);
+  // The program's windows place their controls at fixed pixel positions sized for a small dialog
+  // font; the desktop's larger default would cut the labels off.
+  QFont font = QApplication::font();
+  font.setPointSize(DIALOG_FONT_POINTS);
+  QApplication::setFont(font);
   // Registered after the toolkit's own globals exist, so the windows go before them. The
   // application object itself stays until the process ends: some of the toolkit's globals that
   // come into being later (input devices) must not outlive it.
