@@ -143,20 +143,13 @@ constexpr UnitRow UNIT_TABLE[] = {
     {UNIT_GROUP_SPECIFIC_HEAT, UNIT_KCAL_PER_KG_C, chain(dvd(4.1868)), chain(mul(4.184))},
     {UNIT_GROUP_SPECIFIC_HEAT, UNIT_BTU_PER_LBM_F, chain(dvd(4.1868)), chain(mul(4.1868))},
     // Density at 0 °C and 1 bar, kg/m³
-    {UNIT_GROUP_NORMAL_DENSITY, UNIT_LBM_PER_FT3, chain(dvd(16.0185)), chain(mul(16.0185))},
     {UNIT_GROUP_NORMAL_DENSITY, UNIT_KG_PER_M3, unchanged(), unchanged()},
+    {UNIT_GROUP_NORMAL_DENSITY, UNIT_LBM_PER_FT3, chain(dvd(16.0185)), chain(mul(16.0185))},
     // Heat of evaporation, kJ/kg
     {UNIT_GROUP_HEAT_OF_EVAPORATION, UNIT_KJ_PER_KG, unchanged(), unchanged()},
     {UNIT_GROUP_HEAT_OF_EVAPORATION, UNIT_KCAL_PER_KG, chain(dvd(4.1868)), chain(mul(4.184))},
     {UNIT_GROUP_HEAT_OF_EVAPORATION, UNIT_BTU_PER_LBM, chain(dvd(1.055056), mul(0.45359237)), chain(mul(2.326))},
     {UNIT_GROUP_HEAT_OF_EVAPORATION, UNIT_CAL_PER_LBM, chain(dvd(0.009224141)), chain(mul(0.009224141))},
-};
-
-// The default label of each group, in the order of UnitGroup.
-constexpr std::string_view DEFAULT_UNIT_LABELS[UNIT_GROUP_COUNT] = {
-    UNIT_MM,          UNIT_BAR_GAUGE,   UNIT_CELSIUS,     UNIT_M3_PER_H,   UNIT_KG_PER_H, UNIT_M_PER_S,
-    UNIT_M3_PER_H,    UNIT_METRE,       UNIT_KG_PER_M3,   UNIT_W_PER_M2_K, UNIT_M2_PER_S, UNIT_MPA_S,
-    UNIT_M2,          UNIT_KW,          UNIT_KJ_PER_KG_K, UNIT_KG_PER_M3,  UNIT_KJ_PER_KG,
 };
 
 // The unit group of fields 0..29; fields 15, 16, 17, 23, 28, 29 are formatted and clamped only.
@@ -264,33 +257,14 @@ UnitGroup field_unit_group(int k) {
 }
 
 std::string& unit_label_setting(UnitGroup group) {
-  switch (group) {
-    case UNIT_GROUP_DIAMETER: return unit_diameter;
-    case UNIT_GROUP_PRESSURE: return unit_pressure;
-    case UNIT_GROUP_TEMPERATURE: return unit_temperature;
-    case UNIT_GROUP_VOLUME_FLOW: return unit_volume_flow;
-    case UNIT_GROUP_MASS_FLOW: return unit_mass_flow;
-    case UNIT_GROUP_VELOCITY: return unit_velocity;
-    case UNIT_GROUP_KV: return unit_kv;
-    case UNIT_GROUP_PIPE_LENGTH: return unit_pipe_length;
-    case UNIT_GROUP_DENSITY: return unit_density;
-    case UNIT_GROUP_HEAT_TRANSFER_COEFFICIENT: return unit_heat_transfer_coefficient;
-    case UNIT_GROUP_KINEMATIC_VISCOSITY: return unit_kinematic_viscosity;
-    case UNIT_GROUP_DYNAMIC_VISCOSITY: return unit_dynamic_viscosity;
-    case UNIT_GROUP_HEAT_TRANSFER_AREA: return unit_heat_transfer_area;
-    case UNIT_GROUP_HEAT_POWER: return unit_heat_power;
-    case UNIT_GROUP_SPECIFIC_HEAT: return unit_specific_heat;
-    case UNIT_GROUP_NORMAL_DENSITY: return unit_normal_density;
-    case UNIT_GROUP_HEAT_OF_EVAPORATION: return unit_heat_of_evaporation;
-    default: break;
-  }
-  assert(false && "unit_label_setting: not a unit group");
-  return unit_diameter;
+  assert(group >= 0 && group < UNIT_GROUP_COUNT && "unit_label_setting: not a unit group");
+  return *unit_labels[group].setting;
 }
 
 std::string_view default_unit_label(UnitGroup group) {
+  // The settings' unit labels list the groups first, in the order of UnitGroup.
   if (group < 0 || group >= UNIT_GROUP_COUNT) return {};
-  return DEFAULT_UNIT_LABELS[group];
+  return unit_labels[group].default_name;
 }
 
 bool unit_label_in_group(UnitGroup group, std::string_view label) {

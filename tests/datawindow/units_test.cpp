@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/model/model.h"
 #include "app/settings.h"
@@ -433,6 +435,16 @@ TEST_F(UnitsTest, EveryUnitRoundTripsThroughDisplayAndParse) {
     EXPECT_NEAR(back, value, value * 1e-3) << row.label << " shown as " << text;
   }
   EXPECT_EQ(rows, 102);  // lbm/ft³ stands in two groups
+}
+
+TEST_F(UnitsTest, TheUnitsMenuNamesAreTheLabelsOfTheConversionTable) {
+  for (int g = 0; g < UNIT_GROUP_COUNT; ++g) {
+    std::vector<std::string_view> table_labels;
+    for (const UnitRow& row : unit_table_rows())
+      if (row.group == g) table_labels.push_back(row.label);
+    const auto& names = unit_labels[g].names;
+    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), table_labels) << "group " << g;
+  }
 }
 
 TEST_F(UnitsTest, EveryGroupHasItsDefaultAmongItsLabels) {
