@@ -9,8 +9,13 @@ cd "$(dirname "$0")/.."
 build="$(realpath -m "${FUZZ_BUILD_DIR:-build/fuzz}")"
 seconds="${FUZZ_SECONDS:-20}"
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
-ninja -C "$build" -j4 > /dev/null
+mkdir -p "$build"
+if ! { cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug &&
+       ninja -C "$build" -j4; } > "$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log"
+  echo "building the fuzz targets failed" >&2
+  exit 1
+fi
 
 for target in flowsheet clipboard; do
   corpus="$build/corpus-$target"

@@ -152,6 +152,13 @@ constexpr UnitRow UNIT_TABLE[] = {
     {UNIT_GROUP_HEAT_OF_EVAPORATION, UNIT_CAL_PER_LBM, chain(dvd(0.009224141)), chain(mul(0.009224141))},
 };
 
+// The default label of each group, in the order of UnitGroup.
+constexpr std::string_view DEFAULT_UNIT_LABELS[UNIT_GROUP_COUNT] = {
+    UNIT_MM,          UNIT_BAR_GAUGE,   UNIT_CELSIUS,     UNIT_M3_PER_H,   UNIT_KG_PER_H, UNIT_M_PER_S,
+    UNIT_M3_PER_H,    UNIT_METRE,       UNIT_KG_PER_M3,   UNIT_W_PER_M2_K, UNIT_M2_PER_S, UNIT_MPA_S,
+    UNIT_M2,          UNIT_KW,          UNIT_KJ_PER_KG_K, UNIT_KG_PER_M3,  UNIT_KJ_PER_KG,
+};
+
 // The unit group of fields 0..29; fields 15, 16, 17, 23, 28, 29 are formatted and clamped only.
 constexpr UnitGroup FIELD_UNIT_GROUPS[30] = {
     UNIT_GROUP_NONE,                       // 0 item tag
@@ -257,14 +264,33 @@ UnitGroup field_unit_group(int k) {
 }
 
 std::string& unit_label_setting(UnitGroup group) {
-  assert(group >= 0 && group < UNIT_GROUP_COUNT && "unit_label_setting: not a unit group");
-  return *unit_labels[group].setting;
+  switch (group) {
+    case UNIT_GROUP_DIAMETER: return unit_diameter;
+    case UNIT_GROUP_PRESSURE: return unit_pressure;
+    case UNIT_GROUP_TEMPERATURE: return unit_temperature;
+    case UNIT_GROUP_VOLUME_FLOW: return unit_volume_flow;
+    case UNIT_GROUP_MASS_FLOW: return unit_mass_flow;
+    case UNIT_GROUP_VELOCITY: return unit_velocity;
+    case UNIT_GROUP_KV: return unit_kv;
+    case UNIT_GROUP_PIPE_LENGTH: return unit_pipe_length;
+    case UNIT_GROUP_DENSITY: return unit_density;
+    case UNIT_GROUP_HEAT_TRANSFER_COEFFICIENT: return unit_heat_transfer_coefficient;
+    case UNIT_GROUP_KINEMATIC_VISCOSITY: return unit_kinematic_viscosity;
+    case UNIT_GROUP_DYNAMIC_VISCOSITY: return unit_dynamic_viscosity;
+    case UNIT_GROUP_HEAT_TRANSFER_AREA: return unit_heat_transfer_area;
+    case UNIT_GROUP_HEAT_POWER: return unit_heat_power;
+    case UNIT_GROUP_SPECIFIC_HEAT: return unit_specific_heat;
+    case UNIT_GROUP_NORMAL_DENSITY: return unit_normal_density;
+    case UNIT_GROUP_HEAT_OF_EVAPORATION: return unit_heat_of_evaporation;
+    default: break;
+  }
+  assert(false && "unit_label_setting: not a unit group");
+  return unit_diameter;
 }
 
 std::string_view default_unit_label(UnitGroup group) {
-  // The settings' unit labels list the groups first, in the order of UnitGroup.
   if (group < 0 || group >= UNIT_GROUP_COUNT) return {};
-  return unit_labels[group].default_name;
+  return DEFAULT_UNIT_LABELS[group];
 }
 
 bool unit_label_in_group(UnitGroup group, std::string_view label) {

@@ -437,13 +437,15 @@ TEST_F(UnitsTest, EveryUnitRoundTripsThroughDisplayAndParse) {
   EXPECT_EQ(rows, 102);  // lbm/ft³ stands in two groups
 }
 
-TEST_F(UnitsTest, TheUnitsMenuNamesAreTheLabelsOfTheConversionTable) {
+TEST_F(UnitsTest, TheSettingsUnitTableAgreesWithTheConversionTable) {
   for (int g = 0; g < UNIT_GROUP_COUNT; ++g) {
     std::vector<std::string_view> table_labels;
     for (const UnitRow& row : unit_table_rows())
       if (row.group == g) table_labels.push_back(row.label);
     const auto& names = unit_labels[g].names;
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), table_labels) << "group " << g;
+    EXPECT_EQ(default_unit_label(static_cast<UnitGroup>(g)), unit_labels[g].default_name) << "group " << g;
+    EXPECT_EQ(&unit_label_setting(static_cast<UnitGroup>(g)), unit_labels[g].setting) << "group " << g;
   }
 }
 
