@@ -267,7 +267,12 @@ QStringList name_filters(const std::string& pattern) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+    // A label that already shows its patterns in parentheses ("Text (*.txt)") is taken as it is.
+    const QString label = parts[i].trimmed();
+    if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('(')))
+      filters << label;
+    else
+      filters << label + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
   }
   if (filters.isEmpty()) filters << QStringLiteral("* (*)");
   return filters;
@@ -283,17 +288,17 @@ std::string run_requester(const char* which, const std::string& title, const std
     selected_pattern = index;
     return path;
   }
-  const QStringList filters = name_filters(pattern);
   QFileDialog dialog(QApplication::activeWindow(), to_qstring(title), to_qstring(start_path));
-  dialog.setNameFilters(filters);
+  dialog.setNameFilters(name_filters(pattern));
+  // The dialog keeps the names in its own form (it trims the blanks some patterns carry), so the
+  // preselection and the chosen index are both taken from the list the dialog holds.
+  const QStringList filters = dialog.nameFilters();
   if (preselected >= 0 && preselected < filters.size()) dialog.selectNameFilter(filters[preselected]);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    selected_pattern = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
-    return "";
-  }
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   selected_pattern = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+  if (!accepted) return "";
   return from_qstring(dialog.selectedFiles().front());
 }
 
