@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "datawindow/units.h"
@@ -279,7 +280,8 @@ void save_item_list() {
       program_directory + in_language(ITEM_LIST_FILE_GERMAN, ITEM_LIST_FILE_SPANISH, ITEM_LIST_FILE_ENGLISH), "", 0);
   if (path.empty()) return;
   const std::string rule = std::string(INDENT) + std::string(RULE_LENGTH, '-');
-  text_file_write_lines(path, {"", "", std::string(ITEM_LIST_FILE_HEADING), rule, "", "", "", item_list_text});
+  if (!text_file_write_lines(path, {"", "", std::string(ITEM_LIST_FILE_HEADING), rule, "", "", "", item_list_text}))
+    show_file_not_saved(path);
 }
 
 }  // namespace veskaro
