@@ -199,6 +199,19 @@ TEST_F(SafeWrite, FilesOfAnyNameBesideTheTargetAreLeftAlone) {
   EXPECT_EQ(read_bytes(target), "new\r\n");
 }
 
+TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  const std::string target = path("read-only");
+  write_bytes(target, "protected");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  for (const Writer& writer : WRITERS) {
+    EXPECT_FALSE(writer.write(target)) << writer.name;
+    EXPECT_EQ(file_last_write_error(), std::strerror(EACCES)) << writer.name;
+  }
+  EXPECT_EQ(read_bytes(target), "protected");
+  EXPECT_EQ(entries(), std::set<std::string>{"read-only"});
+}
+
 TEST(PathChecks, RegularFilesAndWritableFolders) {
   const fs::path folder = fs::temp_directory_path() / ("veskaro_path_checks_" + std::to_string(::getpid()));
   fs::remove_all(folder);
