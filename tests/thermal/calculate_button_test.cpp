@@ -303,5 +303,78 @@ TEST_F(CalculateButtonTest, SaturationTemperatureNextToAnElement) {
   run_cases(cases);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Heat-transfer coefficient, area and duty
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(CalculateButtonTest, DesignWithSaturatedSteamOnTheFirstStream) {
+  fill_saturated_steam_table();
+  const double ts = saturation_temperature("200000");
+  const double r = heat_of_evaporation("200000");
+  const double dt = log_mean(ts - 313.15, ts - 283.15);
+  const std::vector<Value> steam = {{11, 7, FIELD_MEDIUM, "1"},        {11, 7, FIELD_STATE, "8"},
+                                    {11, 7, FIELD_PRESSURE, "200000"}, {11, 8, FIELD_MASS_FLOW, "0.1"},
+                                    {8, 11, FIELD_TEMPERATURE, "283.15"}, {14, 11, FIELD_TEMPERATURE, "313.15"}};
+  const auto with_steam = [&](std::vector<Value> v) {
+    v.insert(v.end(), steam.begin(), steam.end());
+    return v;
+  };
+  std::vector<Value> beyond_table = steam;
+  beyond_table[2].text = "900000000";
+  beyond_table.push_back({XCH_X, XCH_Y, FIELD_HEAT_DUTY, "100"});
+  beyond_table.push_back({XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"});
+  beyond_table.push_back({XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "9"});
+  const std::vector<ButtonCase> cases = {
+      {"coefficient: the steam's duty is its mass flow times its heat of evaporation", EXCHANGER_SHEET,
+       with_steam({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}}), XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, {},
+       0.1 * r / 2 / dt, NO_MESSAGE},
+      {"area: the same duty", EXCHANGER_SHEET, with_steam({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}}),
+       XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, {}, 0.1 * r / 0.5 / dt, NO_MESSAGE},
+      {"area: steam above the table, its pressure answered beyond it: no heat of evaporation", EXCHANGER_SHEET,
+       {{11, 7, FIELD_MEDIUM, "1"}, {11, 7, FIELD_STATE, "8"}, {11, 8, FIELD_TEMPERATURE, "700"},
+        {11, 8, FIELD_MASS_FLOW, "0.1"}, {8, 11, FIELD_TEMPERATURE, "283.15"}, {14, 11, FIELD_TEMPERATURE, "313.15"},
+        {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}},
+       XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA,
+       {message_ok(), helpful_not_known(), required("900000000"), message_ok()}, NOTHING,
+       {143, 1, XCH_X, XCH_Y, 0, 0}},
+      {"coefficient: steam at a pressure beyond the table", EXCHANGER_SHEET, beyond_table, XCH_X, XCH_Y,
+       FIELD_HEAT_TRANSFER_COEFFICIENT, {message_ok(), message_ok()}, NOTHING, {140, 1, XCH_X, XCH_Y, 0, 0}},
+      {"area: steam at a pressure beyond the table", EXCHANGER_SHEET, beyond_table, XCH_X, XCH_Y,
+       FIELD_HEAT_TRANSFER_AREA, {message_ok(), message_ok()}, NOTHING, {143, 1, XCH_X, XCH_Y, 0, 0}},
+  };
+  run_cases(cases);
+}
+
+TEST_F(CalculateButtonTest, JacketedVesselCoefficientAndArea) {
+  // The jacket is cooled from 393.15 K to 373.15 K around contents at 333.15 K:
+  // dT_log = 20 / ln(60 / 40); the duty 0.5 * 4 * 20 = 40 kW.
+  const double dt = log_mean(40, 60);
+  const std::vector<Value> jacket = {{8, 11, FIELD_TEMPERATURE, "393.15"}, {14, 13, FIELD_TEMPERATURE, "373.15"}};
+  const auto with_jacket = [&](std::vector<Value> v) {
+    v.insert(v.end(), jacket.begin(), jacket.end());
+    return v;
+  };
+  const std::vector<ButtonCase> cases = {
+      {"coefficient from the jacket's balance", JACKET_SHEET,
+       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
+                    {8, 11, FIELD_MASS_FLOW, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}}),
+       10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, {}, 40 / 2 / dt, NO_MESSAGE},
+      {"area: the contents temperature is asked at the vessel, then the jacket's mass flow", JACKET_SHEET,
+       with_jacket({{10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}}), 10, 10,
+       FIELD_HEAT_TRANSFER_AREA,
+       {{Step::VALUE_STORED, WIN_PROMPT_REQUIRED, "333.15"}, helpful_not_known(), helpful("0.5")}, 40 / 0.5 / dt,
+       NO_MESSAGE, {{10, 10, FIELD_TEMPERATURE, "333.1500000000000000"}}},
+      {"coefficient: no flow on the jacket at all", JACKET_SHEET,
+       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"}}), 10, 10,
+       FIELD_HEAT_TRANSFER_COEFFICIENT, {helpful_not_known(), helpful_not_known(), required_not_known(), message_ok()},
+       NOTHING, {140, 1, 10, 10, 0, 0}},
+      {"coefficient: a duty of 0 gives no coefficient", JACKET_SHEET,
+       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
+                    {10, 10, FIELD_HEAT_DUTY, "0"}}),
+       10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, {message_ok()}, NOTHING, {140, 1, 10, 10, 0, 0}},
+  };
+  run_cases(cases);
+}
+
 }  // namespace
 }  // namespace veskaro
