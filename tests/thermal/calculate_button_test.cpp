@@ -376,5 +376,34 @@ TEST_F(CalculateButtonTest, JacketedVesselCoefficientAndArea) {
   run_cases(cases);
 }
 
+TEST_F(CalculateButtonTest, HeatDuty) {
+  const std::vector<ButtonCase> cases = {
+      {"exchanger whose terminal temperature difference is 0", EXCHANGER_SHEET,
+       {{11, 8, FIELD_TEMPERATURE, "363.15"}, {11, 14, FIELD_TEMPERATURE, "333.15"},
+        {8, 11, FIELD_TEMPERATURE, "333.15"}, {14, 11, FIELD_TEMPERATURE, "343.15"},
+        {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}, {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"},
+        {XCH_X, XCH_Y, FIELD_HEAT_DUTY, "5"}},
+       XCH_X, XCH_Y, FIELD_HEAT_DUTY, {message_ok()}, NOTHING, {144, 1, XCH_X, XCH_Y, 0, 0}},
+      {"exchanger, saturated steam at a pressure beyond the table in the last resort", EXCHANGER_SHEET,
+       {{11, 7, FIELD_MEDIUM, "1"}, {11, 7, FIELD_STATE, "8"}, {11, 7, FIELD_PRESSURE, "900000000"},
+        {8, 11, FIELD_TEMPERATURE, "283.15"}, {14, 11, FIELD_TEMPERATURE, "313.15"},
+        {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}, {XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}},
+       XCH_X, XCH_Y, FIELD_HEAT_DUTY, {message_ok(), helpful_not_known(), message_ok()}, NOTHING,
+       {144, 1, XCH_X, XCH_Y, 0, 0}},
+      {"evaporator coil's own balance without vapour data", EVAPORATOR_SHEET,
+       {{9, 23, FIELD_MASS_FLOW, "2"}, {9, 23, FIELD_SPECIFIC_HEAT, "4"}, {9, 23, FIELD_TEMPERATURE, "400"},
+        {13, 23, FIELD_TEMPERATURE, "380"}},
+       10, 20, FIELD_HEAT_DUTY, {}, 160.0, NO_MESSAGE},
+      {"evaporator coil from k A dT_log around the contents", EVAPORATOR_SHEET,
+       {{9, 23, FIELD_TEMPERATURE, "400"}, {13, 23, FIELD_TEMPERATURE, "380"}, {11, 25, FIELD_TEMPERATURE, "373.15"},
+        {10, 20, FIELD_HEAT_TRANSFER_AREA, "2"}, {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}},
+       10, 20, FIELD_HEAT_DUTY, {}, 2 * 0.5 * log_mean(6.85, 26.85), NO_MESSAGE},
+      {"evaporator coil whose mass flow is asked, then its specific heat and temperatures", EVAPORATOR_SHEET,
+       {{11, 25, FIELD_TEMPERATURE, "373.15"}},
+       10, 20, FIELD_HEAT_DUTY, {helpful("2"), helpful("4"), helpful("400"), helpful("380")}, 160.0, NO_MESSAGE},
+  };
+  run_cases(cases);
+}
+
 }  // namespace
 }  // namespace veskaro
