@@ -336,7 +336,6 @@ int move_selection() {
 int copy_selection() {
   const SelectionRectangle r = selection_rectangle();
   create_block_picture(r);
-  end_selection_menu();
   transfer_store.clear();
   copy_block_data_to_carry_buffer(r.x0, r.y0, r.w(), r.h());
 
@@ -348,6 +347,9 @@ int copy_selection() {
       component_data.set(x, y, FIELD_SELECTION_MARK, "");
     }
   copy_block_to_clipboard(r.x0, r.y0, r.x1, r.y1);
+  // The blue commands are greyed once the clipboard holds the records, so that the menu state,
+  // which reads the clipboard, enables Paste at once.
+  end_selection_menu();
 
   drag_block(r.w(), r.h());  // cancelled: nothing is placed
   selection_exists.clear();
