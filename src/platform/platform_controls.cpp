@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "platform/platform_internal.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace detail {
@@ -862,5 +863,26 @@ void clipboard_clear() {
 void clipboard_set_text(const std::string& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(to_qstring(cp1252_to_utf8(utf8_to_cp1252(text))));
 }
+
+namespace platform_testing {
+
+QWidget* control_widget(int control) {
+  ControlRecord* record = find_control(control);
+  return record ? record->widget.data() : nullptr;
+}
+
+QAction* menu_item_action(int item) {
+  const auto found = actions_of(item);
+  return found.empty() ? nullptr : found.front();
+}
+
+QAction* toolbar_button_action(int toolbar, int button) { return toolbar_button(toolbar, button); }
+
+QMenu* popup_menu(int menu) {
+  auto it = popups.find(menu);
+  return it == popups.end() ? nullptr : it->second.data();
+}
+
+}  // namespace platform_testing
 
 }  // namespace veskaro
