@@ -67,6 +67,24 @@ class Hyperlink : public QLabel {
   std::function<void()> on_click_;
 };
 
+// A button with a picture (the palette's buttons). The mouse entering it is also reported as a
+// move of its window's mouse: moves over a control reach no loop, so without this a loop that
+// follows the mouse over the window's background (carrying a component) would not learn that the
+// mouse left the background when it crossed the few pixels between them faster than one move.
+class ImageButton : public QPushButton {
+ public:
+  ImageButton(QWidget* parent, int window) : QPushButton(parent), window_(window) {}
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QPushButton::enterEvent(event);
+    if (window()->isEnabled()) queue_event(EVENT_MOUSE_MOVE, window_);
+  }
+
+ private:
+  int window_;
+};
+
 ControlRecord* find_control(int control) {
   auto it = controls.find(control);
   if (it == controls.end()) return nullptr;
@@ -358,7 +376,7 @@ void control_create_button(int window, int control, int x, int y, int w, int h, 
 void control_create_image_button(int window, int control, int x, int y, int w, int h, int image) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
-  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new QPushButton(parent));
+  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new ImageButton(parent, window));
   const QPixmap pixmap = pixmap_of(image);
   if (!pixmap.isNull()) {
     button->setIcon(QIcon(pixmap));
