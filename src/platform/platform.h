@@ -240,8 +240,14 @@ int math_truncate(double value);
 // ---------------------------------------------------------------------------------------------
 // Controls (children of a window at absolute positions)
 // ---------------------------------------------------------------------------------------------
+// The one-line text of a button, label or drop-down list that is wider than the control is shown
+// in a smaller font (down to MIN_FIT_FONT_POINTS), so that it is readable whole at the control's
+// fixed size.
+constexpr double MIN_FIT_FONT_POINTS = 6.0;
 
-void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text);
+// A push button; its caption is centred, or left-aligned when asked.
+void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text,
+                           bool left_aligned = false);
 void control_create_image_button(int window, int control, int x, int y, int w, int h, int image);
 void control_create_checkbox(int window, int control, int x, int y, int w, int h, const std::string& text);
 // Option buttons: those with the same group number exclude each other.
@@ -330,7 +336,9 @@ void toolbar_set_button_disabled(int toolbar, int button, bool disabled);
 bool toolbar_is_button_disabled(int toolbar, int button);
 
 // A status bar with fields of the given widths.
-void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths);
+// right_margin: the bar leaves that many pixels at the right edge of the window free (for
+// controls that reach down to the bottom there).
+void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths, int right_margin = 0);
 void statusbar_set_field_text(int statusbar, int field, const std::string& text);
 std::string statusbar_get_field_text(int statusbar, int field);
 

@@ -18,10 +18,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 
 #include "platform/platform_internal.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace detail {
@@ -66,6 +70,24 @@ class Hyperlink : public QLabel {
   std::function<void()> on_click_;
 };
 
+// A button with a picture (the palette's buttons). The mouse entering it is also reported as a
+// move of its window's mouse: moves over a control reach no loop, so without this a loop that
+// follows the mouse over the window's background (carrying a component) would not learn that the
+// mouse left the background when it crossed the few pixels between them faster than one move.
+class ImageButton : public QPushButton {
+ public:
+  ImageButton(QWidget* parent, int window) : QPushButton(parent), window_(window) {}
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QPushButton::enterEvent(event);
+    if (window()->isEnabled()) queue_event(EVENT_MOUSE_MOVE, window_);
+  }
+
+ private:
+  int window_;
+};
+
 ControlRecord* find_control(int control) {
   auto it = controls.find(control);
   if (it == controls.end()) return nullptr;
@@ -90,6 +112,50 @@ T* add_control(int window, int control, Kind kind, int x, int y, int w, int h, T
   widget->show();
   controls[control] = ControlRecord{widget, window, kind};
   return widget;
+}
+
+// The width a control has for its one-line text: a button's contents less a pixel each side, a
+// label's contents, a drop-down list's edit field.
+int text_room(QWidget* widget) {
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2;
+  }
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+  }
+  return widget->contentsRect().width();
+}
+
+// Gives the widget the application's font, or where `texts` do not all fit its room, the largest
+// smaller size (in half points, not below MIN_FIT_FONT_POINTS) at which they do.
+void fit_font(QWidget* widget, const QStringList& texts) {
+  QFont font = QApplication::font();
+  const int room = text_room(widget);
+  auto fits = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    for (const QString& text : texts)
+      if (metrics.horizontalAdvance(text) > room) return false;
+    return true;
+  };
+  for (double points = font.pointSizeF(); !fits(font) && points > MIN_FIT_FONT_POINTS;) {
+    points = std::max(MIN_FIT_FONT_POINTS, points - 0.5);
+    font.setPointSizeF(points);
+  }
+  widget->setFont(font);
+}
+
+void fit_font(QWidget* widget, const QString& text) { fit_font(widget, QStringList{text}); }
+
+void fit_dropdown_font(QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  fit_font(list, texts);
 }
 
 QWidget* prepare(int window, int control) {
@@ -352,17 +418,20 @@ using namespace detail;
 // Controls
 // ---------------------------------------------------------------------------------------------
 
-void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text) {
+void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text,
+                           bool left_aligned) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
   auto* button = add_control(window, control, Kind::BUTTON, x, y, w, h, new QPushButton(to_qstring(text), parent));
+  if (left_aligned) button->setStyleSheet(QStringLiteral("text-align: left"));
+  fit_font(button, button->text());
   QObject::connect(button, &QPushButton::clicked, click_sender(window, control));
 }
 
 void control_create_image_button(int window, int control, int x, int y, int w, int h, int image) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
-  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new QPushButton(parent));
+  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new ImageButton(parent, window));
   const QPixmap pixmap = pixmap_of(image);
   if (!pixmap.isNull()) {
     button->setIcon(QIcon(pixmap));
@@ -411,6 +480,7 @@ void control_create_label(int window, int control, int x, int y, int w, int h, c
   // than one line; a one-line label keeps its text on its line.
   label->setWordWrap(h >= 2 * label->fontMetrics().height());
   if (sunken) make_sunken(label);
+  if (!label->wordWrap()) fit_font(label, label->text());
 }
 
 void control_create_image(int window, int control, int x, int y, int w, int h, int image, bool sunken) {
@@ -480,11 +550,19 @@ void control_set_text(int control, const std::string& text) {
   QWidget* widget = record->widget.data();
   switch (record->kind) {
     case Kind::BUTTON:
+      static_cast<QAbstractButton*>(widget)->setText(value);
+      fit_font(widget, value);
+      break;
     case Kind::IMAGE_BUTTON:
     case Kind::CHECKBOX:
     case Kind::OPTION: static_cast<QAbstractButton*>(widget)->setText(value); break;
     case Kind::FRAME: static_cast<QGroupBox*>(widget)->setTitle(value); break;
-    case Kind::LABEL:
+    case Kind::LABEL: {
+      auto* label = static_cast<QLabel*>(widget);
+      label->setText(value);
+      if (!label->wordWrap()) fit_font(label, value);
+      break;
+    }
     case Kind::HYPERLINK: static_cast<QLabel*>(widget)->setText(value); break;
     case Kind::IMAGE: break;
     case Kind::STRING: {
@@ -584,6 +662,7 @@ void dropdown_add(int control, const std::string& text) {
   const bool was_empty = list->count() == 0;
   list->addItem(to_qstring(text));
   if (was_empty) list->setCurrentIndex(-1);  // a fresh list has nothing selected
+  fit_dropdown_font(list);
 }
 
 void dropdown_select(int control, int index) {
@@ -791,9 +870,10 @@ bool toolbar_is_button_disabled(int toolbar, int button) {
   return action && !action->isEnabled();
 }
 
-void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths) {
+void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths, int right_margin) {
   WindowRecord* record = find_window(window);
   if (!record) return;
+  record->statusbar_right_margin = std::max(0, right_margin);
   auto old = statusbars.find(statusbar);
   if (old != statusbars.end()) {
     delete old->second.bar.data();
@@ -867,5 +947,26 @@ void clipboard_clear() {
 void clipboard_set_text(const std::string& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(to_qstring(cp1252_to_utf8(utf8_to_cp1252(text))));
 }
+
+namespace platform_testing {
+
+QWidget* control_widget(int control) {
+  ControlRecord* record = find_control(control);
+  return record ? record->widget.data() : nullptr;
+}
+
+QAction* menu_item_action(int item) {
+  const auto found = actions_of(item);
+  return found.empty() ? nullptr : found.front();
+}
+
+QAction* toolbar_button_action(int toolbar, int button) { return toolbar_button(toolbar, button); }
+
+QMenu* popup_menu(int menu) {
+  auto it = popups.find(menu);
+  return it == popups.end() ? nullptr : it->second.data();
+}
+
+}  // namespace platform_testing
 
 }  // namespace veskaro

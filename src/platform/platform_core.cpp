@@ -26,9 +26,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "platform/platform_internal.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace detail {
@@ -74,6 +76,7 @@ int empty_script_polls = 0;    // event_poll calls on an empty script in a row
 constexpr int MAX_EMPTY_SCRIPT_POLLS = 100000;
 std::deque<std::pair<std::string, int>> requester_answers;
 std::string last_url;
+std::function<void()> idle_hook;  // tests: feeds input when the queue runs empty
 
 // Drops.
 int last_drop_format = 0;
@@ -422,7 +425,7 @@ void layout_window(WindowRecord& record) {
   if (record.statusbar) {
     // The canvas ends 41 pixels above the reported bottom; the status bar fills what remains.
     const int status = menu > 0 ? std::max(16, 41 - menu) : 21;
-    record.statusbar->setGeometry(0, inner - status, width, status);
+    record.statusbar->setGeometry(0, inner - status, std::max(0, width - record.statusbar_right_margin), status);
   }
 }
 
@@ -523,7 +526,14 @@ int event_wait() {
     take_script_entry();
     return current.code;
   }
-  while (queue.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (queue.empty()) {
+    if (idle_hook) {
+      QCoreApplication::processEvents();
+      if (queue.empty()) idle_hook();
+      continue;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   return take_queued();
 }
 
@@ -842,6 +852,43 @@ std::pair<std::string, int> take_requester_answer(const char* which) {
 }
 bool is_scripted() { return scripted; }
 }  // namespace detail
+
+namespace platform_testing {
+
+QWidget* window_widget(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->top.data() : nullptr;
+}
+
+QWindow* window_handle(int window) {
+  QWidget* top = window_widget(window);
+  if (!top) return nullptr;
+  top->winId();
+  return top->windowHandle();
+}
+
+QWidget* inner_widget(int window) { return client_of(window); }
+
+QWidget* canvas_widget(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->canvas.data() : nullptr;
+}
+
+QWidget* menubar_widget(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->menubar.data() : nullptr;
+}
+
+QWidget* toolbar_widget(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->toolbar.data() : nullptr;
+}
+
+int pending_events() { return static_cast<int>(queue.size()); }
+
+void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
+
+}  // namespace platform_testing
 
 }  // namespace veskaro
 

@@ -36,6 +36,7 @@ struct WindowRecord {
   QPointer<QMenuBar> menubar;
   QPointer<QToolBar> toolbar;
   QPointer<QWidget> statusbar;
+  int statusbar_right_margin = 0;  // pixels the status bar leaves free at the right edge
   QPointer<CanvasWidget> canvas;
   QImage back;  // the canvas's back buffer
   int owner = 0;

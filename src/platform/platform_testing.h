@@ -1,0 +1,41 @@
+#pragma once
+// Access for tests that send real toolkit events to the program's windows: the toolkit objects
+// behind the program's numbers, and a hook that lets a test feed input when the program waits.
+// Only tests include this header; program code stays with platform.h.
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+class QWindow;
+
+namespace veskaro::platform_testing {
+
+// The top-level widget of a program window, nullptr when none.
+QWidget* window_widget(int window);
+// The window-system window of a program window (where the desktop delivers input first).
+QWindow* window_handle(int window);
+// The inner area of a window below its menu bar (the origin of the program's mouse positions).
+QWidget* inner_widget(int window);
+// The drawing area of a window, its menu bar and its toolbar; nullptr when none.
+QWidget* canvas_widget(int window);
+QWidget* menubar_widget(int window);
+QWidget* toolbar_widget(int window);
+// The widget of a control by its number, nullptr when none.
+QWidget* control_widget(int control);
+// The action of a menu item (the first one of that number) or of a toolbar button.
+QAction* menu_item_action(int item);
+QAction* toolbar_button_action(int toolbar, int button);
+// A popup menu by number.
+QMenu* popup_menu(int menu);
+
+// Program events queued and not yet taken.
+int pending_events();
+
+// While set (outside scripted mode), event_wait calls the hook whenever the queue is empty and
+// the toolkit has nothing more to deliver, before it would block. The hook sends the next input
+// or throws to end the run. An empty function removes it.
+void set_idle_hook(std::function<void()> hook);
+
+}  // namespace veskaro::platform_testing
