@@ -12,6 +12,7 @@
 #include "queries/identification.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
+#include "queries/phase_context.h"
 #include "queries/pressure_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
@@ -59,16 +60,24 @@ struct FoundTemperature {
   std::int16_t x = 0, y = 0;
 };
 
-// find_nearest_temperature at the cell where an exit stepper left the walker. A stepper that
-// found no connection writes nothing; the found pair is emptied first so that such a vessel
-// gives no temperature instead of one searched from a cell an earlier query left behind.
+// find_nearest_temperature from (x, y), its paths ending at the temperature-changing elements
+// next to (x, y) itself, never at those an earlier search (of another cell, maybe on another
+// line) left behind.
+void find_bounded_temperature(int x, int y) {
+  bound_temperature_search(x, y);
+  find_nearest_temperature(x, y);
+}
+
+// The temperature at the cell where an exit stepper left the walker. A stepper that found no
+// connection writes nothing; the found pair is emptied first so that such a vessel gives no
+// temperature instead of one searched from a cell an earlier query left behind.
 template <typename Stepper>
 FoundTemperature temperature_beyond(Stepper step, int x, int y) {
   found_x = 0;
   found_y = 0;
   step(x, y);
   if (found_x == 0 && found_y == 0) return {};
-  find_nearest_temperature(found_x, found_y);
+  find_bounded_temperature(found_x, found_y);
   return {result_text, found_x, found_y};
 }
 
@@ -223,12 +232,12 @@ bool liquid_out_of_range(int x, int y, std::string_view state, std::string_view 
   find_nearest_pressure_downstream(x, y);
   wk_pressure_downstream_x = found_x;
   wk_pressure_downstream_y = found_y;
-  const FoundTemperature tu = temperature_at(find_nearest_temperature, wk_pressure_upstream_x, wk_pressure_upstream_y);
+  const FoundTemperature tu = temperature_at(find_bounded_temperature, wk_pressure_upstream_x, wk_pressure_upstream_y);
   wk_temperature_upstream = tu.text;
   wk_temperature_upstream_x = tu.x;
   wk_temperature_upstream_y = tu.y;
   const FoundTemperature td =
-      temperature_at(find_nearest_temperature, wk_pressure_downstream_x, wk_pressure_downstream_y);
+      temperature_at(find_bounded_temperature, wk_pressure_downstream_x, wk_pressure_downstream_y);
   wk_temperature_downstream = td.text;
   wk_temperature_downstream_x = td.x;
   wk_temperature_downstream_y = td.y;
@@ -307,7 +316,7 @@ bool off_the_saturation_curve(int x, int y) {
   wk_pressure_here = pressure;
   wk_pressure_here_x = static_cast<std::int16_t>(x);
   wk_pressure_here_y = static_cast<std::int16_t>(y);
-  find_nearest_temperature(x, y);
+  find_bounded_temperature(x, y);
   if (result_text.empty()) return false;
   wk_temperature_here = result_text;
   wk_temperature_here_x = found_x;

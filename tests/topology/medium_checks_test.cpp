@@ -205,6 +205,34 @@ TEST(MediumChecks, SteamPressureAgainstTemperature) {
       check_steam_pressure_temperature);
 }
 
+TEST(MediumChecks, ATemperatureSearchEndsAtTheElementsOfItsOwnCell) {
+  // Steam at 1 bar on the inlet and 200 C only behind the throttling valve: the search from the
+  // inlet ends at the valve and finds no temperature, whatever element cells an earlier search
+  // of another cell left behind (none, this line's outlet, a cell of another line).
+  const std::vector<Cell> valve_line = {{10, 10, 611}, {11, 10, 501}, {12, 10, 401},
+                                        {13, 10, 501}, {14, 10, 501}, {15, 10, 621}};
+  const std::vector<Value> steam = {{10, 10, 30, "1"}, {10, 10, 31, "8"},       {10, 10, 2, "100000"},
+                                    {12, 10, 7, "10"}, {14, 10, 3, "473.15"}};
+  const int left_behind[][2] = {{0, 0}, {15, 10}, {40, 40}};
+  for (const auto& cell : left_behind) {
+    SCOPED_TRACE(cell[0]);
+    prepare(valve_line, steam);
+    wk_end1_kind_x = wk_end2_kind_x = static_cast<std::int16_t>(cell[0]);
+    wk_end1_kind_y = wk_end2_kind_y = static_cast<std::int16_t>(cell[1]);
+    answer_messages(1);
+    check_steam_pressure_temperature();
+    EXPECT_EQ(shown_message_count, 0) << "message " << last_shown_message_number;
+    script_end();
+    script_begin();
+  }
+  // The same temperature before the valve is compared.
+  prepare(valve_line,
+          {{10, 10, 30, "1"}, {10, 10, 31, "8"}, {10, 10, 2, "100000"}, {12, 10, 7, "10"}, {11, 10, 3, "473.15"}});
+  answer_messages(1);
+  check_steam_pressure_temperature();
+  EXPECT_EQ(last_message(), (ShownMessage{102, 2, 10, 10, 11, 10}));
+}
+
 TEST(MediumChecks, SteamStateFromTheEvaporatorUpstream) {
   // No state anywhere: the line above an evaporator carries steam, so 1 bar at 200 C is reported.
   prepare(EVAPORATOR, {{11, 18, 30, "1"}, {11, 18, 2, "100000"}, {11, 19, 3, "473.15"}});
