@@ -137,14 +137,6 @@ bool liquid_at_fan_or_compressor(int x, int y) {
   return true;
 }
 
-// The scan between stages 1 and 2: a liquid state whose first component upstream that tells the
-// phase says gas. The check ends there; the message table holds no text for this case.
-bool liquid_after_gas(int x, int y) {
-  if (component_data.get(x, y, FIELD_STATE) != STATE_WATER) return false;
-  find_phase_from_next_component(x, y, SENSE_UPSTREAM);
-  return result_text == PHASE_GASEOUS;
-}
-
 // Stage 2 at one cell.
 bool steam_or_gas_at_pump(int x, int y) {
   if (!is_pump(code_at(x, y))) return false;
@@ -372,8 +364,9 @@ void check_evaporator_condenser_temperatures() {
 }
 
 void check_phase_at_machines() {
+  // A water state whose first phase-telling component upstream says gas has no message of its
+  // own; it is passed over, so that it hides none of the checks below.
   if (any_cell(liquid_at_fan_or_compressor)) return;
-  if (any_cell(liquid_after_gas)) return;
   if (any_cell(steam_or_gas_at_pump)) return;
   any_cell(wrong_state_at_evaporator_condenser);
 }

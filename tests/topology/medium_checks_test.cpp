@@ -141,9 +141,9 @@ TEST(MediumChecks, PhaseAtMachines) {
           {"steam before the pump", &HEATER_BEFORE_PUMP, {{13, 10, 31, "8"}}, {109, 2, 14, 10, 13, 10}},
           {"pump with steam behind a fan", &FAN_BEFORE_PUMP, {{12, 10, 31, "9"}, {15, 10, 31, "8"}},
            {109, 2, 14, 10, 15, 10}},
-          // Water right behind a fan ends the check before the pumps are looked at.
-          {"water behind a fan ends the check", &FAN_BEFORE_PUMP,
-           {{12, 10, 31, "9"}, {13, 10, 31, "5"}, {15, 10, 31, "8"}}, NONE},
+          // Water right behind a fan has no message of its own and hides none of the later ones.
+          {"water behind a fan is passed over", &FAN_BEFORE_PUMP,
+           {{12, 10, 31, "9"}, {13, 10, 31, "5"}, {15, 10, 31, "8"}}, {109, 2, 14, 10, 15, 10}},
           {"condensate above an evaporator", &EVAPORATOR, {{11, 19, 31, "6"}}, {228, 1, 11, 19, 0, 0}},
           {"steam below an evaporator", &EVAPORATOR, {{11, 25, 31, "8"}}, {227, 1, 11, 25, 0, 0}},
           {"steam above, condensate below", &EVAPORATOR, {{11, 19, 31, "8"}, {11, 25, 31, "6"}}, NONE},
