@@ -136,7 +136,9 @@ void calc_nominal_diameter(int x, int y) {
   } else if (known(wk_mass_flow) && known(wk_density) && known(wk_velocity)) {
     volume_flow = slot_float(wk_mass_flow) / slot_float(wk_density);
   } else {
-    return;  // a mass flow without a density: nothing to compute from
+    // A mass flow without a density, which the user did not know either.
+    show_message(MSG_DIAMETER_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return;
   }
   wk_diameter_value = static_cast<float>(std::sqrt(4.0 * volume_flow / v / HYDRAULIC_PI));
   component_data.set(x, y, FIELD_NOMINAL_DIAMETER, float_text(wk_diameter_value));

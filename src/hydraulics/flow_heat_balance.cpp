@@ -68,61 +68,61 @@ int temperature_order_failure(const HeatEnd& e) {
   return 0;
 }
 
-// The stream's mass flow by the element's kind; false when the kind or the data give none.
+// The stream's mass flow by the element's kind; false when the kind has no formula or its data
+// give none: a heat of evaporation, a specific heat or a temperature difference that is missing
+// or 0 where the formula divides by it.
 bool heat_balance_mass_flow(const HeatEnd& e, bool volume_member, float& m) {
   const float q = slot_float(e.duty);
   const float cp = slot_float(wk_specific_heat);
   const float r = slot_float(wk_heat_of_evaporation);
+  const bool both_temperatures = !e.t_in.empty() && !e.t_out.empty();
   wk_temperature_difference_value = std::fabs(slot_float(e.t_in) - slot_float(e.t_out));
   const double sensible = static_cast<double>(cp) * wk_temperature_difference_value;
   const bool has_r = !wk_heat_of_evaporation.empty();
+  auto by_evaporation = [&] {
+    m = q / r;
+    return r > 0.0f;
+  };
+  auto by_sensible_heat = [&] {
+    m = static_cast<float>(q / sensible);
+    return both_temperatures && sensible > 0.0;
+  };
 
   if (is_exchanger_group(e.kind)) {
-    if (has_r) {
-      m = q / r;
-      return true;
-    }
-    if (e.t_in.empty() || e.t_out.empty()) return false;
-    m = static_cast<float>(q / sensible);
-    return true;
+    if (has_r) return by_evaporation();
+    return by_sensible_heat();
   }
-  if (e.kind == ELEMENT_EVAPORATOR_CONDENSER) {
-    m = q / r;
-    return true;
-  }
-  if (e.kind == ELEMENT_HEATER) {
-    m = (has_r && !volume_member) ? q / r : static_cast<float>(q / sensible);
-    return true;
-  }
-  if (e.kind == ELEMENT_COOLER) {
-    m = static_cast<float>(q / sensible);
-    return true;
-  }
+  if (e.kind == ELEMENT_EVAPORATOR_CONDENSER) return by_evaporation();
+  if (e.kind == ELEMENT_HEATER) return (has_r && !volume_member) ? by_evaporation() : by_sensible_heat();
+  if (e.kind == ELEMENT_COOLER) return by_sensible_heat();
   return false;
 }
 
-void flow_from_heat_balance(int x, int y, const HeatEnd& e, bool volume_member) {
+bool flow_from_heat_balance(int x, int y, const HeatEnd& e, bool volume_member) {
   const int message = temperature_order_failure(e);
   if (message != 0) {
     show_message(message, MARK_TWO_CELLS, e.t_in_x, e.t_in_y, e.t_out_x, e.t_out_y);
-    return;
+    return true;
   }
   float m = 0.0f;
-  if (!heat_balance_mass_flow(e, volume_member, m)) return;
+  if (!heat_balance_mass_flow(e, volume_member, m)) return false;
   wk_mass_flow_value = m;
-  if (volume_member) {
-    wk_volume_flow_value = m / slot_float(wk_density);
-    component_data.set(x, y, FIELD_VOLUME_FLOW, float_text(wk_volume_flow_value));
-  } else {
-    component_data.set(x, y, FIELD_MASS_FLOW, float_text(m));
-  }
+  if (!volume_member) return store_flow(x, y, FIELD_MASS_FLOW, m);
+  const float rho = slot_float(wk_density);
+  if (!(rho > 0.0f)) return false;
+  wk_volume_flow_value = m / rho;
+  return store_flow(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
 }
 
 }  // namespace
 
-void compute_mass_flow_from_heat_balance_upstream(int x, int y) { flow_from_heat_balance(x, y, end1(), false); }
-void compute_mass_flow_from_heat_balance_downstream(int x, int y) { flow_from_heat_balance(x, y, end2(), false); }
-void compute_volume_flow_from_heat_balance_upstream(int x, int y) { flow_from_heat_balance(x, y, end1(), true); }
-void compute_volume_flow_from_heat_balance_downstream(int x, int y) { flow_from_heat_balance(x, y, end2(), true); }
+bool compute_mass_flow_from_heat_balance_upstream(int x, int y) { return flow_from_heat_balance(x, y, end1(), false); }
+bool compute_mass_flow_from_heat_balance_downstream(int x, int y) {
+  return flow_from_heat_balance(x, y, end2(), false);
+}
+bool compute_volume_flow_from_heat_balance_upstream(int x, int y) { return flow_from_heat_balance(x, y, end1(), true); }
+bool compute_volume_flow_from_heat_balance_downstream(int x, int y) {
+  return flow_from_heat_balance(x, y, end2(), true);
+}
 
 }  // namespace veskaro

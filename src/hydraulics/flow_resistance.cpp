@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
@@ -27,7 +28,14 @@ constexpr float VELOCITY_PI = 3.1415f;
 
 enum class ValveFormula { NONE, LIQUID, IDEAL_GAS, SATURATED_STEAM };
 
-void store(int x, int y, int k, float value) { component_data.set(x, y, k, float_text(value)); }
+// An outlet pressure above the inlet pressure, both found on the line, drives no flow through
+// the resistance between them: message 222 frames both points. True when it was shown.
+bool outlet_above_inlet() {
+  if (!(slot_float(wk_pressure_downstream) > slot_float(wk_pressure_upstream))) return false;
+  show_message(MSG_OUTLET_ABOVE_INLET, MARK_TWO_CELLS, wk_pressure_upstream_x, wk_pressure_upstream_y,
+               wk_pressure_downstream_x, wk_pressure_downstream_y);
+  return true;
+}
 
 float liquid_flow(float kv, float p1, float p2, float rho) {
   return static_cast<float>(kv * std::sqrt(static_cast<double>(p1 - p2) * rho) / LIQUID_VALVE_DIVISOR);
@@ -40,12 +48,14 @@ float ideal_gas_flow(float kv, float p1, float p2, float rho_n, float t) {
                             std::sqrt(static_cast<double>(p1 - p2) * p2 * rho_n / t));
 }
 
-float saturated_steam_flow(float kv, float p1, float p2) {
+// The vapour density behind the valve goes into wk_density_downstream; 0 when the steam table
+// does not reach the lookup pressure.
+float saturated_steam_flow(float kv, float p1, float p2, float& rho2) {
   const bool critical = p2 < p1 / 2.0f;
   wk_pressure_lookup = critical ? float_text(p1 / 2.0f) : wk_pressure_downstream;
   look_up_medium_properties(wk_pressure_lookup, "", wk_medium_lookup, wk_state_lookup);
   wk_density_downstream = wk_density_prop;
-  const float rho2 = slot_float(wk_density_downstream);
+  rho2 = slot_float(wk_density_downstream);
   wk_density_downstream_value = rho2;
   if (critical)
     return static_cast<float>(static_cast<double>(kv) * STEAM_CRITICAL_FACTOR * std::sqrt(static_cast<double>(p1) * rho2));
@@ -53,8 +63,10 @@ float saturated_steam_flow(float kv, float p1, float p2) {
                             std::sqrt(static_cast<double>(p1 - p2) * rho2));
 }
 
-// The pipe-run inputs into the working values the velocity solver reads; answers d.
-float load_pipe_run() {
+// The pipe-run inputs into the working values the velocity solver reads; false when the
+// diameter, the density or the kinematic viscosity is missing or 0, which leave the friction
+// undefined.
+bool load_pipe_run() {
   wk_diameter_value = slot_float(wk_diameter);
   wk_pressure_upstream_value = slot_float(wk_pressure_upstream);
   wk_pressure_downstream_value = slot_float(wk_pressure_downstream);
@@ -64,7 +76,7 @@ float load_pipe_run() {
   wk_roughness_value = slot_float(wk_roughness);
   wk_zeta_value = slot_float(wk_zeta);
   wk_zeta_total_value = wk_zeta_value;
-  return wk_diameter_value;
+  return wk_diameter_value > 0.0f && wk_density_value > 0.0f && wk_kinematic_viscosity_value > 0.0f;
 }
 
 // The valves' zeta from their kv, added to the segment zeta.
@@ -77,15 +89,34 @@ void add_valve_zeta(float d) {
 }
 
 // The volume flow of the pipe run at the velocity the solver finds.
-float pipe_run_volume_flow(float d) {
+float pipe_run_volume_flow() {
+  const float d = wk_diameter_value;
   solve_velocity_from_pressure_drop();
   wk_volume_flow_value = static_cast<float>(static_cast<double>(wk_velocity_value) * d * d * HYDRAULIC_PI / 4.0);
   return wk_volume_flow_value;
 }
 
+// The flow of the pipe run, with the valves' zeta when `with_valves`; the mass flow for
+// `k` FIELD_MASS_FLOW, else the volume flow.
+bool pipe_run_flow(int x, int y, int k, bool with_valves) {
+  if (outlet_above_inlet()) return true;
+  if (!load_pipe_run()) return false;
+  if (with_valves) add_valve_zeta(wk_diameter_value);
+  const float v = pipe_run_volume_flow();
+  if (k == FIELD_VOLUME_FLOW) return store_flow(x, y, k, v);
+  wk_mass_flow_value = v * wk_density_value;
+  return store_flow(x, y, k, wk_mass_flow_value);
+}
+
 }  // namespace
 
-float valve_mass_flow() {
+bool store_flow(int x, int y, int k, float value) {
+  if (!(std::isfinite(value) && value >= 0.0f)) return false;
+  component_data.set(x, y, k, float_text(value));
+  return true;
+}
+
+bool valve_mass_flow(float& m) {
   const float p1 = slot_float(wk_pressure_upstream);
   const float p2 = slot_float(wk_pressure_downstream);
   const float t = slot_float(wk_temperature_upstream);
@@ -114,65 +145,72 @@ float valve_mass_flow() {
     formula = ValveFormula::IDEAL_GAS;
   }
 
-  float m = 0.0f;
+  // Each formula needs its inputs above 0; without them it would give 0 or no number at all.
+  m = 0.0f;
+  bool inputs = false;
   switch (formula) {
-    case ValveFormula::LIQUID: m = liquid_flow(kv, p1, p2, rho); break;
-    case ValveFormula::IDEAL_GAS: m = ideal_gas_flow(kv, p1, p2, rho_n, t); break;
-    case ValveFormula::SATURATED_STEAM: m = saturated_steam_flow(kv, p1, p2); break;
-    case ValveFormula::NONE: break;
+    case ValveFormula::LIQUID:
+      inputs = rho > 0.0f;
+      m = liquid_flow(kv, p1, p2, rho);
+      break;
+    case ValveFormula::IDEAL_GAS:
+      inputs = t > 0.0f && p1 > 0.0f && rho_n > 0.0f;
+      m = ideal_gas_flow(kv, p1, p2, rho_n, t);
+      break;
+    case ValveFormula::SATURATED_STEAM: {
+      float rho2 = 0.0f;
+      m = saturated_steam_flow(kv, p1, p2, rho2);
+      inputs = rho2 > 0.0f;
+      break;
+    }
+    case ValveFormula::NONE:
+      break;
   }
   wk_mass_flow_value = m;
-  return m;
+  return inputs && std::isfinite(m);
 }
 
-void compute_mass_flow_through_valve(int x, int y) { store(x, y, FIELD_MASS_FLOW, valve_mass_flow()); }
+bool compute_mass_flow_through_valve(int x, int y) {
+  if (outlet_above_inlet()) return true;
+  float m = 0.0f;
+  return valve_mass_flow(m) && store_flow(x, y, FIELD_MASS_FLOW, m);
+}
 
-void compute_volume_flow_through_valve(int x, int y) {
-  const float m = valve_mass_flow();
+bool compute_volume_flow_through_valve(int x, int y) {
+  if (outlet_above_inlet()) return true;
+  float m = 0.0f;
+  if (!valve_mass_flow(m)) return false;
   const bool behind = wk_point_location == POINT_BEHIND_RESISTANCE && !wk_density_downstream.empty();
   const float rho = slot_float(behind ? wk_density_downstream : wk_density);
+  if (!(rho > 0.0f)) return false;
   wk_volume_flow_value = m / rho;
-  store(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
+  return store_flow(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
 }
 
-void compute_volume_flow_through_pipe(int x, int y) {
-  const float d = load_pipe_run();
-  store(x, y, FIELD_VOLUME_FLOW, pipe_run_volume_flow(d));
+bool compute_volume_flow_through_pipe(int x, int y) { return pipe_run_flow(x, y, FIELD_VOLUME_FLOW, false); }
+bool compute_mass_flow_through_pipe(int x, int y) { return pipe_run_flow(x, y, FIELD_MASS_FLOW, false); }
+bool compute_volume_flow_through_pipe_and_valves(int x, int y) { return pipe_run_flow(x, y, FIELD_VOLUME_FLOW, true); }
+bool compute_mass_flow_through_pipe_and_valves(int x, int y) { return pipe_run_flow(x, y, FIELD_MASS_FLOW, true); }
+
+bool compute_volume_flow_from_mass_flow(int x, int y) {
+  const float rho = slot_float(wk_density);
+  if (!(rho > 0.0f)) return false;
+  wk_volume_flow_value = slot_float(wk_mass_flow) / rho;
+  return store_flow(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
 }
 
-void compute_mass_flow_through_pipe(int x, int y) {
-  const float d = load_pipe_run();
-  wk_mass_flow_value = pipe_run_volume_flow(d) * wk_density_value;
-  store(x, y, FIELD_MASS_FLOW, wk_mass_flow_value);
+bool compute_mass_flow_from_volume_flow(int x, int y) {
+  const float rho = slot_float(wk_density);
+  if (!(rho > 0.0f)) return false;
+  wk_mass_flow_value = slot_float(wk_volume_flow) * rho;
+  return store_flow(x, y, FIELD_MASS_FLOW, wk_mass_flow_value);
 }
 
-void compute_volume_flow_through_pipe_and_valves(int x, int y) {
-  const float d = load_pipe_run();
-  add_valve_zeta(d);
-  store(x, y, FIELD_VOLUME_FLOW, pipe_run_volume_flow(d));
-}
-
-void compute_mass_flow_through_pipe_and_valves(int x, int y) {
-  const float d = load_pipe_run();
-  add_valve_zeta(d);
-  wk_mass_flow_value = pipe_run_volume_flow(d) * wk_density_value;
-  store(x, y, FIELD_MASS_FLOW, wk_mass_flow_value);
-}
-
-void compute_volume_flow_from_mass_flow(int x, int y) {
-  wk_volume_flow_value = slot_float(wk_mass_flow) / slot_float(wk_density);
-  store(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
-}
-
-void compute_mass_flow_from_volume_flow(int x, int y) {
-  wk_mass_flow_value = slot_float(wk_volume_flow) * slot_float(wk_density);
-  store(x, y, FIELD_MASS_FLOW, wk_mass_flow_value);
-}
-
-void compute_volume_flow_from_velocity(int x, int y) {
+bool compute_volume_flow_from_velocity(int x, int y) {
   const float d = slot_float(wk_diameter);
+  if (!(d > 0.0f)) return false;
   wk_volume_flow_value = static_cast<float>(static_cast<double>(d) * d * VELOCITY_PI / 4.0 * slot_float(wk_velocity));
-  store(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
+  return store_flow(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
 }
 
 }  // namespace veskaro

@@ -87,31 +87,36 @@ void ask_volume_flow_inputs_heat_balance_optional(int x, int y);
 void ask_mass_flow_inputs_heat_balance_optional(int x, int y);
 
 // ---------------------------------------------------------------------------------------------
-// Flow through a resistance, from the other flow, from the velocity
+// Flow through a resistance, from the other flow, from the velocity, from a heat balance
+//
+// Each routine answers true when the calculation has ended: it stored its result, or it showed
+// a message (an outlet pressure above the inlet pressure, 222; a stream whose temperatures run
+// the wrong way for its element, 211 to 215). It answers false, having stored and shown nothing,
+// when its formula gives no finite flow for the data: no formula for the medium or the element,
+// or an input that is missing or 0 where the formula divides by it or needs it above 0. The
+// caller then shows its "not possible" message.
 // ---------------------------------------------------------------------------------------------
 
 // The mass flow through the valves of the section from their combined kv and the pressure
-// difference (liquid, ideal gas or saturated steam by wk_medium), into wk_mass_flow_value.
-float valve_mass_flow();
+// difference (liquid, ideal gas or saturated steam by wk_medium) into m and wk_mass_flow_value;
+// false when no formula fits the medium or its inputs are missing.
+bool valve_mass_flow(float& m);
 
-void compute_volume_flow_through_valve(int x, int y);
-void compute_mass_flow_through_valve(int x, int y);
-void compute_volume_flow_through_pipe(int x, int y);
-void compute_mass_flow_through_pipe(int x, int y);
-void compute_volume_flow_through_pipe_and_valves(int x, int y);
-void compute_mass_flow_through_pipe_and_valves(int x, int y);
-void compute_volume_flow_from_mass_flow(int x, int y);
-void compute_mass_flow_from_volume_flow(int x, int y);
-void compute_volume_flow_from_velocity(int x, int y);
+bool compute_volume_flow_through_valve(int x, int y);
+bool compute_mass_flow_through_valve(int x, int y);
+bool compute_volume_flow_through_pipe(int x, int y);
+bool compute_mass_flow_through_pipe(int x, int y);
+bool compute_volume_flow_through_pipe_and_valves(int x, int y);
+bool compute_mass_flow_through_pipe_and_valves(int x, int y);
+bool compute_volume_flow_from_mass_flow(int x, int y);
+bool compute_mass_flow_from_volume_flow(int x, int y);
+bool compute_volume_flow_from_velocity(int x, int y);
 
-// ---------------------------------------------------------------------------------------------
-// Flow from the heat balance of the element upstream (end 1) or downstream (end 2)
-// ---------------------------------------------------------------------------------------------
-
-void compute_mass_flow_from_heat_balance_upstream(int x, int y);
-void compute_mass_flow_from_heat_balance_downstream(int x, int y);
-void compute_volume_flow_from_heat_balance_upstream(int x, int y);
-void compute_volume_flow_from_heat_balance_downstream(int x, int y);
+// The flow from the heat balance of the element upstream (end 1) or downstream (end 2).
+bool compute_mass_flow_from_heat_balance_upstream(int x, int y);
+bool compute_mass_flow_from_heat_balance_downstream(int x, int y);
+bool compute_volume_flow_from_heat_balance_upstream(int x, int y);
+bool compute_volume_flow_from_heat_balance_downstream(int x, int y);
 
 // Element groups of the flow calculations.
 bool is_exchanger_group(std::string_view kind);   // exchanger, reactor jacket, evaporator coil
@@ -142,5 +147,8 @@ void complete_flow_properties(int x, int y, bool replace_density);
 void flow_density_from_standard_density();
 // The kinematic viscosity from the dynamic one and the density, when it is missing.
 void flow_kinematic_viscosity_from_dynamic();
+// Writes a computed flow into field k of (x, y) when it is a finite number of at least 0; false
+// (and nothing written) for any other.
+bool store_flow(int x, int y, int k, float value);
 
 }  // namespace veskaro

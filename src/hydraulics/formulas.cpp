@@ -103,15 +103,19 @@ double zeta_of_kv(double dn, double kv) { return std::pow(1000.0 * dn, 4) / 635.
 
 }  // namespace
 
-void compute_zeta_from_kv(int x, int y) {
+bool compute_zeta_from_kv(int x, int y) {
   wk_zeta_here_value = static_cast<float>(zeta_of_kv(slot_float(wk_diameter), slot_float(wk_kv_here)));
+  if (!(std::isfinite(wk_zeta_here_value) && wk_zeta_here_value >= 0.0f)) return false;
   if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_ZETA, float_text(wk_zeta_here_value));
+  return true;
 }
 
-void compute_kv_from_zeta(int x, int y) {
+bool compute_kv_from_zeta(int x, int y) {
   const double dn = slot_float(wk_diameter), zeta = slot_float(wk_zeta_here);
   wk_kv_value = static_cast<float>(std::pow(1000.0 * dn, 2) / std::sqrt(635.0 * zeta));
+  if (!(std::isfinite(wk_kv_value) && wk_kv_value >= 0.0f)) return false;
   if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_KV, float_text(wk_kv_value));
+  return true;
 }
 
 float valve_zeta_by_cross_section(float d, float kv) {

@@ -78,11 +78,11 @@ float pipe_friction_factor(float re, float d, float k);
 void solve_velocity_from_pressure_drop();
 
 // zeta = (1000 DN)^4 / 635 / kv^2 from wk_diameter and wk_kv_here, into wk_zeta_here_value and
-// FIELD_ZETA of (x, y).
-void compute_zeta_from_kv(int x, int y);
+// FIELD_ZETA of (x, y). False, with nothing written, when that is no finite number (a kv of 0).
+bool compute_zeta_from_kv(int x, int y);
 // kv = (1000 DN)^2 / sqrt(635 zeta) from wk_diameter and wk_zeta_here, into wk_kv_value and
-// FIELD_KV of (x, y).
-void compute_kv_from_zeta(int x, int y);
+// FIELD_KV of (x, y). False, with nothing written, when that is no finite number (a zeta of 0).
+bool compute_kv_from_zeta(int x, int y);
 
 // The zeta of a valve counted by its cross-section in cm² over its kv: 25 (d² 10000 pi / 4 / kv)².
 float valve_zeta_by_cross_section(float d, float kv);

@@ -216,109 +216,87 @@ bool end2_ready(bool water_only, bool heater_like_exchanger) {
   return false;
 }
 
+// Ends the calculation after a computing routine: one that could compute nothing from its data
+// says that the mass flow is not possible. Always true (the calculation has ended).
+bool ended_by(int x, int y, bool routine_ended) {
+  if (!routine_ended) not_possible(x, y);
+  return true;
+}
+
+// The first way whose data are all known computes the flow; false when none has its data.
 bool compute_directly(int x, int y) {
   const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
   const bool dn = known(wk_diameter), kv = known(wk_kv);
   const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
-  if (known(wk_volume_flow) && known(wk_density)) {
-    compute_mass_flow_from_volume_flow(x, y);
-  } else if (p1 && p2 && dn && !kv && pipe_data) {
-    compute_mass_flow_through_pipe(x, y);
-  } else if (p1 && p2 && dn && kv && pipe_data) {
-    compute_mass_flow_through_pipe_and_valves(x, y);
-  } else if (p1 && p2 && kv && !dn && valve_medium_condition()) {
-    compute_mass_flow_through_valve(x, y);
-  } else if (end1_ready(true, true)) {
-    compute_mass_flow_from_heat_balance_upstream(x, y);
-  } else if (end2_ready(true, true)) {
-    compute_mass_flow_from_heat_balance_downstream(x, y);
-  } else {
-    return false;
-  }
-  return true;
+  if (known(wk_volume_flow) && known(wk_density)) return ended_by(x, y, compute_mass_flow_from_volume_flow(x, y));
+  if (p1 && p2 && dn && !kv && pipe_data) return ended_by(x, y, compute_mass_flow_through_pipe(x, y));
+  if (p1 && p2 && dn && kv && pipe_data) return ended_by(x, y, compute_mass_flow_through_pipe_and_valves(x, y));
+  if (p1 && p2 && kv && !dn && valve_medium_condition()) return ended_by(x, y, compute_mass_flow_through_valve(x, y));
+  if (end1_ready(true, true)) return ended_by(x, y, compute_mass_flow_from_heat_balance_upstream(x, y));
+  if (end2_ready(true, true)) return ended_by(x, y, compute_mass_flow_from_heat_balance_downstream(x, y));
+  return false;
 }
 
-void pressure_difference_sequence(int x, int y) {
+// Asks for the pressure-difference data and computes through the resistance they describe;
+// false when neither a diameter nor a kv is known afterwards.
+bool pressure_difference_sequence(int x, int y) {
   ask_mass_flow_inputs_pressure_difference(x, y);
-  if (cancelled() || result_text == CHECK_FAILED) return;
-  if (result_text.empty()) {
-    not_possible(x, y);
-    return;
-  }
+  if (cancelled() || result_text == CHECK_FAILED) return true;
+  if (result_text.empty()) return ended_by(x, y, false);
   const bool dn = known(wk_diameter), kv = known(wk_kv);
-  if (dn && kv) compute_mass_flow_through_pipe_and_valves(x, y);
-  else if (dn) compute_mass_flow_through_pipe(x, y);
-  else if (kv) compute_mass_flow_through_valve(x, y);
+  if (dn && kv) return ended_by(x, y, compute_mass_flow_through_pipe_and_valves(x, y));
+  if (dn) return ended_by(x, y, compute_mass_flow_through_pipe(x, y));
+  if (kv) return ended_by(x, y, compute_mass_flow_through_valve(x, y));
+  return false;
 }
 
-// The optional volume-flow prompt; true when the routine ends (cancelled or computed).
+// The optional volume-flow prompt; true when the calculation has ended (cancelled or computed).
 bool volume_flow_first(int x, int y) {
   ask_mass_flow_inputs_volume_flow_optional(x, y);
   if (cancelled()) return true;
-  if (known(wk_volume_flow) && known(wk_density)) {
-    compute_mass_flow_from_volume_flow(x, y);
-    return true;
-  }
+  if (known(wk_volume_flow) && known(wk_density)) return ended_by(x, y, compute_mass_flow_from_volume_flow(x, y));
   return false;
 }
 
 // The required heat-balance prompt and what follows it; `heater_like_exchanger` picks the end-1
-// tests of the heat-exchanger route (true) or of the combined routes (false).
-void heat_balance_route(int x, int y, bool heater_like_exchanger) {
+// tests of the heat-exchanger route (true) or of the combined routes (false). False when no
+// balance applies.
+bool heat_balance_route(int x, int y, bool heater_like_exchanger) {
   ask_mass_flow_inputs_heat_balance(x, y);
-  if (cancelled()) return;
-  if (result_text.empty()) {
-    not_possible(x, y);
-    return;
-  }
-  if (known(wk_end1_kind) && end1_ready(false, heater_like_exchanger)) {
-    compute_mass_flow_from_heat_balance_upstream(x, y);
-    return;
-  }
-  if (is_flow_heat_element(wk_end2_kind)) compute_mass_flow_from_heat_balance_downstream(x, y);
+  if (cancelled()) return true;
+  if (result_text.empty()) return ended_by(x, y, false);
+  if (known(wk_end1_kind) && end1_ready(false, heater_like_exchanger))
+    return ended_by(x, y, compute_mass_flow_from_heat_balance_upstream(x, y));
+  if (is_flow_heat_element(wk_end2_kind)) return ended_by(x, y, compute_mass_flow_from_heat_balance_downstream(x, y));
+  return false;
 }
 
 // The optional heat-balance prompt, the tests after it, then the pressure-difference sequence.
-void heat_balance_then_pressure(int x, int y) {
+bool heat_balance_then_pressure(int x, int y) {
   ask_mass_flow_inputs_heat_balance_optional(x, y);
-  if (cancelled()) return;
-  if (end1_ready(false, false)) {
-    compute_mass_flow_from_heat_balance_upstream(x, y);
-    return;
-  }
-  if (end2_ready(false, false)) {
-    compute_mass_flow_from_heat_balance_downstream(x, y);
-    return;
-  }
-  pressure_difference_sequence(x, y);
+  if (cancelled()) return true;
+  if (end1_ready(false, false)) return ended_by(x, y, compute_mass_flow_from_heat_balance_upstream(x, y));
+  if (end2_ready(false, false)) return ended_by(x, y, compute_mass_flow_from_heat_balance_downstream(x, y));
+  return pressure_difference_sequence(x, y);
 }
 
-void follow_route(int x, int y) {
+// Follows the route that the gathered data point to; false when it ends without a result, a
+// message or a cancel, so that the caller can say the flow is not possible.
+bool follow_route(int x, int y) {
   const std::string& route = wk_mass_flow_route;
   if (route == ROUTE_NO_DATA || route == ROUTE_VOLUME_FLOW) {
     ask_mass_flow_inputs_volume_flow(x, y);
-    if (cancelled()) return;
-    if (result_text.empty()) {
-      not_possible(x, y);
-      return;
-    }
-    compute_mass_flow_from_volume_flow(x, y);
-  } else if (route == ROUTE_PRESSURE_DIFFERENCE) {
-    pressure_difference_sequence(x, y);
-  } else if (route == ROUTE_HEAT_EXCHANGER) {
-    heat_balance_route(x, y, true);
-  } else if (route == ROUTE_VOLUME_FLOW_PRESSURE) {
-    if (volume_flow_first(x, y)) return;
-    pressure_difference_sequence(x, y);
-  } else if (route == ROUTE_VOLUME_FLOW_HEAT) {
-    if (volume_flow_first(x, y)) return;
-    heat_balance_route(x, y, false);
-  } else if (route == ROUTE_PRESSURE_HEAT) {
-    heat_balance_then_pressure(x, y);
-  } else if (route == ROUTE_VOLUME_FLOW_PRESSURE_HEAT) {
-    if (volume_flow_first(x, y)) return;
-    heat_balance_then_pressure(x, y);
+    if (cancelled()) return true;
+    if (result_text.empty()) return ended_by(x, y, false);
+    return ended_by(x, y, compute_mass_flow_from_volume_flow(x, y));
   }
+  if (route == ROUTE_PRESSURE_DIFFERENCE) return pressure_difference_sequence(x, y);
+  if (route == ROUTE_HEAT_EXCHANGER) return heat_balance_route(x, y, true);
+  if (route == ROUTE_VOLUME_FLOW_PRESSURE) return volume_flow_first(x, y) || pressure_difference_sequence(x, y);
+  if (route == ROUTE_VOLUME_FLOW_HEAT) return volume_flow_first(x, y) || heat_balance_route(x, y, false);
+  if (route == ROUTE_PRESSURE_HEAT) return heat_balance_then_pressure(x, y);
+  if (route == ROUTE_VOLUME_FLOW_PRESSURE_HEAT) return volume_flow_first(x, y) || heat_balance_then_pressure(x, y);
+  return false;
 }
 
 }  // namespace
@@ -391,7 +369,8 @@ void calc_mass_flow(int x, int y) {
   }
 
   choose_mass_flow_route();
-  follow_route(x, y);
+  // A route whose data still give no flow says so rather than end without a word.
+  if (!follow_route(x, y)) not_possible(x, y);
 }
 
 }  // namespace veskaro

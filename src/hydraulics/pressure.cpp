@@ -157,8 +157,8 @@ void calc_pressure(int x, int y) {
   found_x = found_y = 0;
   find_first_valve_on_segment(x1, y1, x2, y2);
   take_found_cell(wk_kv_x, wk_kv_y);
-  found_x = static_cast<std::int16_t>(x);
-  found_y = static_cast<std::int16_t>(y);
+  // With no valve carrying a kv yet, the smallest-kv valve is the first valve: a kv typed into
+  // the prompt below is entered there, and a message about it frames that valve.
   find_smallest_kv_valve_on_segment(x1, y1, x2, y2);
   take_found_cell(wk_smallest_kv_valve_x, wk_smallest_kv_valve_y);
   sum_pipe_length_on_segment(x1, y1, x2, y2);

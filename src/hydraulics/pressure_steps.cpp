@@ -54,6 +54,11 @@ bool ask_pressure_input(int x, int y, int px, int py, int missing, std::string& 
   return a == PromptAnswer::VALUE;
 }
 
+// The density, asked for at its cell.
+bool ask_density(int x, int y) {
+  return ask_pressure_input(x, y, wk_density_x, wk_density_y, FIELD_DENSITY, wk_density);
+}
+
 // Steps 1 and 2 of both operations: the state from the density, else the density asked for.
 bool derive_state_or_ask_density(int x, int y) {
   const float density = slot_float(wk_density), normal_density = slot_float(wk_normal_density);
@@ -61,8 +66,7 @@ bool derive_state_or_ask_density(int x, int y) {
   if (!known(wk_state) && density > 0.0f && density < PRESSURE_STEP_DENSITY_LIMIT) wk_state = STATE_GAS;
   if (!known(wk_state) && normal_density > 0.0f && normal_density < PRESSURE_STEP_DENSITY_LIMIT)
     wk_state = STATE_GAS;
-  if (!known(wk_state) && !known(wk_density) && !known(wk_normal_density))
-    return ask_pressure_input(x, y, wk_density_x, wk_density_y, FIELD_DENSITY, wk_density);
+  if (!known(wk_state) && !known(wk_density) && !known(wk_normal_density)) return ask_density(x, y);
   return true;
 }
 
@@ -77,6 +81,9 @@ bool ask_ideal_gas_inputs(int x, int y) {
     return false;
   return true;
 }
+
+// Message 132 at the clicked point: its data give no pressure.
+void pressure_not_possible(int x, int y) { show_message(MSG_PRESSURE_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
 
 bool is_saturated_steam() { return wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM; }
 bool is_air() { return wk_medium == MEDIUM_AIR && wk_state == STATE_GAS; }
@@ -98,6 +105,9 @@ void valve_kv_too_small() {
 void compute_pressure_across_valve(int x, int y) {
   if (!derive_state_or_ask_density(x, y)) return;
   if (wk_state == STATE_GAS && !ask_ideal_gas_inputs(x, y)) return;
+  // A line that is neither a gas nor saturated steam takes the liquid formula, which nothing but
+  // its density can feed.
+  if (!known(wk_density) && wk_state != STATE_GAS && !is_saturated_steam() && !ask_density(x, y)) return;
 
   if (!known(wk_mass_flow)) {
     if (wk_state == STATE_WATER) {
@@ -117,6 +127,9 @@ void compute_pressure_across_valve(int x, int y) {
     }
   }
 
+  // A volume flow gives the mass flow only with the density.
+  if (!known(wk_mass_flow) && !known(wk_density) && !ask_density(x, y)) return;
+
   const ClickedPoint clicked = clicked_point(x, y);
   if (clicked == ClickedPoint::NEITHER) return;
   const float density = slot_float(wk_density);
@@ -129,6 +142,10 @@ void compute_pressure_across_valve(int x, int y) {
   const float t = slot_float(wk_temperature_upstream);
   const float normal_density = slot_float(wk_normal_density);
   const float kv = slot_float(wk_kv);
+  if (!(kv > 0.0f)) {
+    pressure_not_possible(x, y);
+    return;
+  }
   const float m = known(wk_mass_flow) ? slot_float(wk_mass_flow) : slot_float(wk_volume_flow) * density;
   const float liquid_drop = static_cast<float>(std::pow(36.0 * m / kv, 2) * 1000000.0 / density);
 
@@ -139,9 +156,19 @@ void compute_pressure_across_valve(int x, int y) {
     }
     const long long upper = rounded(2.1 * p2), message_limit = rounded(2.05 * p2);
     for (long long trial = rounded(p2);; trial += 1000) {
-      if (trial > upper) return;
+      // Past 2.1 p2 the valves pass the flow at no inlet pressure the search tries: with steps
+      // of 1000 Pa that limit can come before the one at 2.05 p2 (p2 below 20000 Pa).
+      if (trial > upper) {
+        valve_kv_too_small();
+        return;
+      }
       const double rise = static_cast<double>(trial) - p2;
-      const double passed = steam ? kv * 2.8054e-5 * std::sqrt(rise * vapour_density_at(trial))
+      const double vapour_density = steam ? vapour_density_at(trial) : 0.0;
+      if (steam && !(vapour_density > 0.0)) {
+        pressure_not_possible(x, y);  // the trial pressure lies outside the steam table
+        return;
+      }
+      const double passed = steam ? kv * 2.8054e-5 * std::sqrt(rise * vapour_density)
                                   : kv * 1.456e-6 * std::sqrt(rise * p2 * normal_density / t);
       if (m < passed) {
         store_pressure(x, y, true, whole_pascal_text(trial));
@@ -164,6 +191,12 @@ void compute_pressure_across_valve(int x, int y) {
     store_pressure(x, y, false, whole_pascal_text(outlet));
     return;
   }
+  // Without a density at the inlet (its pressure outside the steam table) the critical flow of
+  // steam is unknown: that is no case of a too small kv.
+  if (steam && !(density > 0.0f)) {
+    pressure_not_possible(x, y);
+    return;
+  }
   const double critical_flow = steam ? kv * 1.9837e-5 * std::sqrt(static_cast<double>(p1) * density)
                                      : kv * 7.281699e-7 * p1 * std::sqrt(static_cast<double>(normal_density) / t);
   const bool below_critical = steam ? 1.02 * m < critical_flow : m < critical_flow;
@@ -179,11 +212,16 @@ void compute_pressure_across_valve(int x, int y) {
   const bool ideal_gas = !steam && !air;
   for (long long trial = rounded(p1);; trial -= 1000) {
     if (lower > trial) {
-      if (!ideal_gas) valve_kv_too_small();
+      valve_kv_too_small();
       return;
     }
     const double fall = static_cast<double>(p1) - trial;
-    const double passed = steam ? kv * 2.8054e-5 * std::sqrt(fall * vapour_density_at(trial))
+    const double vapour_density = steam ? vapour_density_at(trial) : 0.0;
+    if (steam && !(vapour_density > 0.0)) {
+      pressure_not_possible(x, y);  // the trial pressure lies outside the steam table
+      return;
+    }
+    const double passed = steam ? kv * 2.8054e-5 * std::sqrt(fall * vapour_density)
                                 : kv * 1.456e-6 * std::sqrt(fall * trial * normal_density / t);
     if (m < (ideal_gas ? 1.0 : 1.01) * passed) {
       store_pressure(x, y, false, whole_pascal_text(trial));
@@ -205,6 +243,13 @@ void compute_pressure_across_pipe(int x, int y) {
       return;
     }
   }
+
+  // The density comes from the standard density only at a known inlet pressure and temperature;
+  // otherwise it is asked for.
+  if (!known(wk_density) &&
+      !(known(wk_normal_density) && known(wk_temperature_upstream) && known(wk_pressure_upstream)) &&
+      !ask_density(x, y))
+    return;
 
   if (wk_state == STATE_WATER) {
     find_nearest_volume_flow(x, y);
@@ -268,6 +313,10 @@ void compute_pressure_across_pipe(int x, int y) {
   wk_zeta_total_value = zeta;
   compute_pipe_pressure_drop();
   const float drop = wk_pressure_drop_value;
+  if (!std::isfinite(drop)) {
+    pressure_not_possible(x, y);
+    return;
+  }
 
   switch (clicked_point(x, y)) {
     case ClickedPoint::UPSTREAM:

@@ -105,120 +105,103 @@ bool end2_ready_after_prompts() {
   return false;
 }
 
+// Ends the calculation after a computing routine: one that could compute nothing from its data
+// says that the volume flow is not possible. Always true (the calculation has ended).
+bool ended_by(int x, int y, bool routine_ended) {
+  if (!routine_ended) not_possible(x, y);
+  return true;
+}
+
 // The first way whose data are all known computes the flow; false when none has its data.
 bool compute_directly(int x, int y) {
   const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
   const bool dn = known(wk_diameter), kv = known(wk_kv);
   const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
-  if (dn && known(wk_velocity)) {
-    compute_volume_flow_from_velocity(x, y);
-  } else if (known(wk_mass_flow) && known(wk_density)) {
-    compute_volume_flow_from_mass_flow(x, y);
-  } else if (p1 && p2 && dn && !kv && pipe_data) {
-    compute_volume_flow_through_pipe(x, y);
-  } else if (p1 && p2 && dn && kv && pipe_data) {
-    compute_volume_flow_through_pipe_and_valves(x, y);
-  } else if (p1 && p2 && kv && !dn && valve_medium_condition()) {
-    compute_volume_flow_through_valve(x, y);
-  } else if (direct_end1_ready()) {
-    compute_volume_flow_from_heat_balance_upstream(x, y);
-  } else if (direct_end2_ready()) {
-    compute_volume_flow_from_heat_balance_downstream(x, y);
-  } else {
-    return false;
-  }
-  return true;
+  if (dn && known(wk_velocity)) return ended_by(x, y, compute_volume_flow_from_velocity(x, y));
+  if (known(wk_mass_flow) && known(wk_density)) return ended_by(x, y, compute_volume_flow_from_mass_flow(x, y));
+  if (p1 && p2 && dn && !kv && pipe_data) return ended_by(x, y, compute_volume_flow_through_pipe(x, y));
+  if (p1 && p2 && dn && kv && pipe_data) return ended_by(x, y, compute_volume_flow_through_pipe_and_valves(x, y));
+  if (p1 && p2 && kv && !dn && valve_medium_condition())
+    return ended_by(x, y, compute_volume_flow_through_valve(x, y));
+  if (direct_end1_ready()) return ended_by(x, y, compute_volume_flow_from_heat_balance_upstream(x, y));
+  if (direct_end2_ready()) return ended_by(x, y, compute_volume_flow_from_heat_balance_downstream(x, y));
+  return false;
 }
 
 bool cancelled() { return result_text == ANSWER_CANCEL; }
 
-// Asks for the pressure-difference data and computes through the resistance they describe.
-void pressure_difference_sequence(int x, int y) {
+// Asks for the pressure-difference data and computes through the resistance they describe;
+// false when neither a diameter nor a kv is known afterwards.
+bool pressure_difference_sequence(int x, int y) {
   ask_volume_flow_inputs_pressure_difference(x, y);
-  if (cancelled() || result_text == CHECK_FAILED) return;
-  if (result_text.empty()) {
-    not_possible(x, y);
-    return;
-  }
+  if (cancelled() || result_text == CHECK_FAILED) return true;
+  if (result_text.empty()) return ended_by(x, y, false);
   const bool dn = known(wk_diameter), kv = known(wk_kv);
-  if (dn && kv) compute_volume_flow_through_pipe_and_valves(x, y);
-  else if (dn) compute_volume_flow_through_pipe(x, y);
-  else if (kv) compute_volume_flow_through_valve(x, y);
-}
-
-// The end-1 and then the end-2 tests after the prompts; true when one of them computed.
-bool heat_balance_after_prompts(int x, int y) {
-  if (end1_ready_after_prompts()) {
-    compute_volume_flow_from_heat_balance_upstream(x, y);
-    return true;
-  }
-  if (end2_ready_after_prompts()) {
-    compute_volume_flow_from_heat_balance_downstream(x, y);
-    return true;
-  }
+  if (dn && kv) return ended_by(x, y, compute_volume_flow_through_pipe_and_valves(x, y));
+  if (dn) return ended_by(x, y, compute_volume_flow_through_pipe(x, y));
+  if (kv) return ended_by(x, y, compute_volume_flow_through_valve(x, y));
   return false;
 }
 
-// The optional mass-flow prompt; true when the routine ends (cancelled or computed).
+// The end-1 and then the end-2 tests after the prompts; true when one of them applied.
+bool heat_balance_after_prompts(int x, int y) {
+  if (end1_ready_after_prompts()) return ended_by(x, y, compute_volume_flow_from_heat_balance_upstream(x, y));
+  if (end2_ready_after_prompts()) return ended_by(x, y, compute_volume_flow_from_heat_balance_downstream(x, y));
+  return false;
+}
+
+// The optional mass-flow prompt; true when the calculation has ended (cancelled or computed).
 bool mass_flow_first(int x, int y) {
   ask_volume_flow_inputs_mass_flow_optional(x, y);
   if (cancelled()) return true;
-  if (known(wk_mass_flow) && known(wk_density)) {
-    compute_volume_flow_from_mass_flow(x, y);
-    return true;
-  }
+  if (known(wk_mass_flow) && known(wk_density)) return ended_by(x, y, compute_volume_flow_from_mass_flow(x, y));
   return false;
 }
 
-void follow_route(int x, int y) {
+// The required heat-balance prompt; true when the calculation has ended (cancelled, or a value
+// still missing, which says so).
+bool heat_balance_prompt_ends(int x, int y) {
+  ask_volume_flow_inputs_heat_balance(x, y);
+  if (cancelled()) return true;
+  if (result_text.empty()) return ended_by(x, y, false);
+  return false;
+}
+
+// Follows the route that the gathered data point to; false when it ends without a result, a
+// message or a cancel, so that the caller can say the flow is not possible.
+bool follow_route(int x, int y) {
   const std::string& route = wk_volume_flow_route;
   if (route == ROUTE_NO_DATA || route == ROUTE_MASS_FLOW) {
     ask_volume_flow_inputs_mass_flow(x, y);
-    if (cancelled()) return;
-    if (result_text.empty()) {
-      not_possible(x, y);
-      return;
-    }
-    compute_volume_flow_from_mass_flow(x, y);
-  } else if (route == ROUTE_PRESSURE_DIFFERENCE) {
-    pressure_difference_sequence(x, y);
-  } else if (route == ROUTE_HEAT_EXCHANGER) {
-    ask_volume_flow_inputs_heat_balance(x, y);
-    if (cancelled()) return;
-    if (result_text.empty()) {
-      not_possible(x, y);
-      return;
-    }
-    if (known(wk_end1_kind) && end1_ready_after_prompts()) {
-      compute_volume_flow_from_heat_balance_upstream(x, y);
-      return;
-    }
-    if (known(wk_end2_kind) && is_flow_heat_element(wk_end2_kind)) compute_volume_flow_from_heat_balance_downstream(x, y);
-  } else if (route == ROUTE_MASS_FLOW_PRESSURE) {
-    if (mass_flow_first(x, y)) return;
-    pressure_difference_sequence(x, y);
-  } else if (route == ROUTE_MASS_FLOW_HEAT) {
-    if (mass_flow_first(x, y)) return;
-    ask_volume_flow_inputs_heat_balance(x, y);
-    if (cancelled()) return;
-    if (result_text.empty()) {
-      not_possible(x, y);
-      return;
-    }
-    if (is_flow_heat_element(wk_end1_kind)) compute_volume_flow_from_heat_balance_upstream(x, y);
-    else if (is_flow_heat_element(wk_end2_kind)) compute_volume_flow_from_heat_balance_downstream(x, y);
-  } else if (route == ROUTE_PRESSURE_HEAT) {
-    ask_volume_flow_inputs_heat_balance_optional(x, y);
-    if (cancelled()) return;
-    if (heat_balance_after_prompts(x, y)) return;
-    pressure_difference_sequence(x, y);
-  } else if (route == ROUTE_MASS_FLOW_PRESSURE_HEAT) {
-    if (mass_flow_first(x, y)) return;
-    ask_volume_flow_inputs_heat_balance_optional(x, y);
-    if (cancelled()) return;
-    if (heat_balance_after_prompts(x, y)) return;
-    pressure_difference_sequence(x, y);
+    if (cancelled()) return true;
+    if (result_text.empty()) return ended_by(x, y, false);
+    return ended_by(x, y, compute_volume_flow_from_mass_flow(x, y));
   }
+  if (route == ROUTE_PRESSURE_DIFFERENCE) return pressure_difference_sequence(x, y);
+  if (route == ROUTE_HEAT_EXCHANGER) {
+    if (heat_balance_prompt_ends(x, y)) return true;
+    if (known(wk_end1_kind) && end1_ready_after_prompts())
+      return ended_by(x, y, compute_volume_flow_from_heat_balance_upstream(x, y));
+    if (known(wk_end2_kind) && is_flow_heat_element(wk_end2_kind))
+      return ended_by(x, y, compute_volume_flow_from_heat_balance_downstream(x, y));
+    return false;
+  }
+  if (route == ROUTE_MASS_FLOW_PRESSURE) return mass_flow_first(x, y) || pressure_difference_sequence(x, y);
+  if (route == ROUTE_MASS_FLOW_HEAT) {
+    if (mass_flow_first(x, y) || heat_balance_prompt_ends(x, y)) return true;
+    if (is_flow_heat_element(wk_end1_kind))
+      return ended_by(x, y, compute_volume_flow_from_heat_balance_upstream(x, y));
+    if (is_flow_heat_element(wk_end2_kind))
+      return ended_by(x, y, compute_volume_flow_from_heat_balance_downstream(x, y));
+    return false;
+  }
+  if (route == ROUTE_PRESSURE_HEAT || route == ROUTE_MASS_FLOW_PRESSURE_HEAT) {
+    if (route == ROUTE_MASS_FLOW_PRESSURE_HEAT && mass_flow_first(x, y)) return true;
+    ask_volume_flow_inputs_heat_balance_optional(x, y);
+    if (cancelled()) return true;
+    return heat_balance_after_prompts(x, y) || pressure_difference_sequence(x, y);
+  }
+  return false;
 }
 
 }  // namespace
@@ -303,11 +286,12 @@ void calc_volume_flow(int x, int y) {
     ask_volume_flow_inputs_velocity(x, y);
     if (cancelled()) return;
     if (known(wk_diameter) && known(wk_velocity)) {
-      compute_volume_flow_from_velocity(x, y);
+      ended_by(x, y, compute_volume_flow_from_velocity(x, y));
       return;
     }
   }
-  follow_route(x, y);
+  // A route whose data still give no flow says so rather than end without a word.
+  if (!follow_route(x, y)) not_possible(x, y);
 }
 
 }  // namespace veskaro

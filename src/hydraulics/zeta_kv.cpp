@@ -51,6 +51,18 @@ float vapour_density_at(const std::string& pressure) {
   return wk_density_downstream_value;
 }
 
+// Stores a computed kv in the valve. A kv that is no finite number the field can hold (equal
+// pressures before and after, the other valves of the section passing the flow on their own, a
+// vapour density outside the steam table) shows message 137 instead.
+void store_kv(int x, int y, float kv) {
+  if (!(kv >= 0.0f && kv <= field_upper_bound(FIELD_KV))) {
+    show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
+  wk_kv_value = kv;
+  component_data.set(x, y, FIELD_KV, float_text(kv));
+}
+
 }  // namespace
 
 void calc_zeta(int x, int y) {
@@ -71,7 +83,7 @@ void calc_zeta(int x, int y) {
   };
   if (!known(wk_diameter) && !required(wk_diameter_x, wk_diameter_y, FIELD_NOMINAL_DIAMETER, wk_diameter)) return;
   if (!known(wk_kv_here) && !required(x, y, FIELD_KV, wk_kv_here)) return;
-  compute_zeta_from_kv(x, y);
+  if (!compute_zeta_from_kv(x, y)) show_message(MSG_ZETA_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
 }
 
 void calc_kv(int x, int y) {
@@ -155,7 +167,8 @@ void calc_kv(int x, int y) {
       return;
     if (known(wk_diameter)) {
       wk_zeta_here = own_zeta;
-      compute_kv_from_zeta(x, y);
+      // An own zeta of 0 would need an endless kv.
+      if (!compute_kv_from_zeta(x, y)) show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
       return;
     }
   }
@@ -221,7 +234,10 @@ void calc_kv(int x, int y) {
   }
 
   if (!known(wk_diameter)) {
-    if (slot_float(wk_density) < GAS_DENSITY_LIMIT && !known(wk_medium) && !known(wk_state)) {
+    // Every gas but saturated steam takes the ideal-gas formula, which needs the temperature at
+    // the inlet and the standard density, whatever the line says of its medium.
+    const bool steam = wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM;
+    if (slot_float(wk_density) < GAS_DENSITY_LIMIT && !steam) {
       if (!known(wk_temperature_upstream) && !required(wk_temperature_upstream_x, wk_temperature_upstream_y,
                                                        FIELD_TEMPERATURE, wk_temperature_upstream))
         return;
@@ -289,8 +305,7 @@ void compute_kv_from_flow(int x, int y) {
     kv = static_cast<float>(1.0 / std::sqrt(1.0 / (static_cast<double>(kv_needed) * kv_needed) -
                                             1.0 / (static_cast<double>(kv_others) * kv_others)));
   }
-  wk_kv_value = kv;
-  component_data.set(x, y, FIELD_KV, float_text(kv));
+  store_kv(x, y, kv);
 }
 
 void solve_kv_with_pipe(int x, int y) {
@@ -321,25 +336,35 @@ void solve_kv_with_pipe(int x, int y) {
     compute_pipe_pressure_drop();
     return wk_pressure_drop_value;
   };
+  // The largest kv the field can hold; a valve that would need more cannot be given a kv.
+  const float largest_kv = static_cast<float>(field_upper_bound(FIELD_KV));
   for (int pass = 0; pass < KV_SEARCH_PASSES; ++pass) {
-    // Bounded inner loops: at the smallest kv or with a step too small to change kv the drop
-    // stays the same for ever.
-    int steps = 0;
+    // Each inner loop also ends when its step no longer changes kv (a step too small for a
+    // float of that size), and lowering ends at the smallest kv, 0.1: a kv of any size is
+    // reached, and a drop that stays below the difference (no flow) cannot hold the search.
     if (available > drop) {
-      do {
+      for (;;) {
+        const float before = kv;
         kv -= step;
-        if (kv < 0.0f) kv = 0.1f;
+        const bool at_smallest = kv < 0.0f;
+        if (at_smallest) kv = 0.1f;
         drop = drop_at(kv);
-      } while (available >= drop && ++steps < BRACKET_STEP_LIMIT);
+        if (!(available >= drop) || at_smallest || kv == before) break;
+      }
     } else {
-      do {
+      for (;;) {
+        const float before = kv;
         kv += step;
         drop = drop_at(kv);
-      } while (available <= drop && ++steps < BRACKET_STEP_LIMIT);
+        if (!(available <= drop) || kv == before) break;
+        if (kv > largest_kv) {
+          show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+          return;
+        }
+      }
     }
     if (std::trunc(static_cast<double>(drop) / 1000.0) == std::trunc(static_cast<double>(available) / 1000.0)) {
-      wk_kv_value = kv;
-      component_data.set(x, y, FIELD_KV, float_text(kv));
+      store_kv(x, y, kv);
       return;
     }
     step /= 2.0f;

@@ -1,8 +1,11 @@
 #include "queries/line_queries.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/model/model.h"
+#include "datawindow/units.h"
 #include "queries/line_query_engine.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
@@ -372,5 +375,14 @@ void find_nearest_heat_of_evaporation(int x, int y) { run_line_query(HEAT_OF_EVA
 void find_nearest_molar_heat_capacity(int x, int y) { never_found(x, y); }
 void find_nearest_van_der_waals_a(int x, int y) { never_found(x, y); }
 void find_nearest_van_der_waals_b(int x, int y) { never_found(x, y); }
+
+bool same_line_value(std::string_view a, std::string_view b) {
+  constexpr double RELATIVE_TOLERANCE = 1e-4;
+  constexpr double COMPUTED_RESOLUTION = 1e-10;
+  const double u = read_decimal_number(a), v = read_decimal_number(b);
+  const double difference = std::fabs(u - v);
+  return difference <= COMPUTED_RESOLUTION ||
+         difference <= RELATIVE_TOLERANCE * std::max(std::fabs(u), std::fabs(v));
+}
 
 }  // namespace veskaro

@@ -19,6 +19,8 @@
 // and the exit order); writes result_text, found_x, found_y, visited_marks, walk_x, walk_y,
 // walk_direction and exit_found. No query shows a message or fails; every walk is bounded.
 
+#include <string_view>
+
 namespace veskaro {
 
 void find_nearest_nominal_diameter(int x, int y);
@@ -56,5 +58,11 @@ void find_nearest_van_der_waals_b(int x, int y);
 // `code` is one of them; the anchor of its element is then (x, y) minus the cell's offset,
 // written to anchor_x, anchor_y.
 bool heat_element_connection_anchor(int code, int x, int y, int& anchor_x, int& anchor_y);
+
+// Whether two value texts of one quantity on a line name the same value. They are compared as
+// numbers, since one value is stored with sixteen decimals when typed and with ten when
+// computed: equal within a relative 1e-4 of the larger, or within 1e-10, the last decimal of a
+// computed value. A text reads as read_decimal_number reads it.
+bool same_line_value(std::string_view a, std::string_view b);
 
 }  // namespace veskaro

@@ -106,4 +106,17 @@ void gather_medium_context(int x, int y) {
   }
 }
 
+void bound_temperature_search(int x, int y) {
+  find_phase_at_cell(x, y);
+  const std::string phase = result_text;
+  find_temperature_changing_element(x, y, SENSE_UPSTREAM, phase);
+  wk_end1_kind = result_text;
+  wk_end1_kind_x = found_x;
+  wk_end1_kind_y = found_y;
+  find_temperature_changing_element(x, y, SENSE_DOWNSTREAM, phase);
+  wk_end2_kind = result_text;
+  wk_end2_kind_x = found_x;
+  wk_end2_kind_y = found_y;
+}
+
 }  // namespace veskaro

@@ -20,6 +20,13 @@ void find_phase_at_cell(int x, int y);
 // ("6"). Shows no message; what is not found stays empty.
 void gather_medium_context(int x, int y);
 
+// Bounds the temperature search from (x, y) to the stretch between the nearest
+// temperature-changing elements up- and downstream of it, for the phase at (x, y):
+// wk_end1_kind, wk_end1_kind_x/_y := the element upstream, wk_end2_kind and its cell the one
+// downstream ("" and (0, 0) for none), the cells at which find_nearest_temperature ends its
+// paths. Every temperature search of the checks is prepared so for its own start cell.
+void bound_temperature_search(int x, int y);
+
 // The whole part of a decimal text as the phase rule reads it: the digits before the first other
 // character, after an optional sign; 0 for a text without digits.
 long long whole_part_of_text(std::string_view text);

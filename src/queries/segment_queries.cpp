@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datawindow/units.h"
+#include "queries/line_queries.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
@@ -104,7 +105,7 @@ void find_nominal_diameter_on_segment(int x1, int y1, int x2, int y2, int px, in
         have_first = true;
         diameter_check_first_x = walk_x;
         diameter_check_first_y = walk_y;
-      } else if (dn != first) {
+      } else if (!same_line_value(dn, first)) {
         result_text = DIAMETER_CONFLICT;
         diameter_check_second_x = walk_x;
         diameter_check_second_y = walk_y;

@@ -23,7 +23,8 @@ extern std::int16_t diameter_check_second_x, diameter_check_second_y;
 void find_pipe_roughness_on_segment(int x1, int y1, int x2, int y2);
 
 // The nominal diameter of the section with the last cell that carries it, or DIAMETER_CONFLICT
-// when a different text follows the first one (compared as text); "" when there is none, with
+// when a different value follows the first one (compared as numbers by same_line_value, so that
+// a typed and a computed text of one diameter agree); "" when there is none, with
 // (px, py) when that cell is a pipe, else the first pipe of the section, as fallback cell.
 void find_nominal_diameter_on_segment(int x1, int y1, int x2, int y2, int px, int py);
 

@@ -6,7 +6,6 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "queries/identification.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
 #include "queries/phase_context.h"
@@ -19,9 +18,6 @@ namespace {
 constexpr int MESSAGE_TWO_VALUES_BASE = 220;  // + the field
 constexpr int MESSAGE_TWO_MEDIA = 250;
 
-// The number of leading characters of a value that are compared.
-constexpr std::size_t COMPARED_CHARACTERS = 6;
-
 // The quantities in the order they are scanned. The temperature and the volume flow are
 // prepared before their query (see below); every other field has one query.
 constexpr int CHECKED_FIELDS[] = {
@@ -32,23 +28,11 @@ constexpr int CHECKED_FIELDS[] = {
     FIELD_HEAT_OF_EVAPORATION, FIELD_MEDIUM,
 };
 
-std::string compared_part(int k, const std::string& text) {
-  return k == FIELD_MEDIUM ? text : text.substr(0, COMPARED_CHARACTERS);
-}
-
-// The temperature is compared only with values between the nearest temperature-changing
-// elements up- and downstream: the nearest-temperature query ends its paths at their cells.
-void prepare_temperature_search(int x, int y) {
-  find_phase_at_cell(x, y);
-  const std::string phase = result_text;
-  find_temperature_changing_element(x, y, SENSE_UPSTREAM, phase);
-  wk_end1_kind = result_text;
-  wk_end1_kind_x = found_x;
-  wk_end1_kind_y = found_y;
-  find_temperature_changing_element(x, y, SENSE_DOWNSTREAM, phase);
-  wk_end2_kind = result_text;
-  wk_end2_kind_x = found_x;
-  wk_end2_kind_y = found_y;
+// The medium is compared as text; every other quantity as a number, so that values stored with
+// sixteen or ten decimals, or written with another number of digits, agree when they are equal,
+// and small values are told apart by their relative difference.
+bool same_value(int k, const std::string& a, const std::string& b) {
+  return k == FIELD_MEDIUM ? a == b : same_line_value(a, b);
 }
 
 // Asks the query of field k at (x, y). `liquid` chooses the volume-flow search.
@@ -78,7 +62,9 @@ void find_nearest_value(int k, int x, int y, bool liquid) {
 // The comparison at one cell; true when a message was shown.
 bool value_conflicts(int k, int x, int y) {
   if (component_data.get(x, y, k).empty()) return false;
-  if (k == FIELD_TEMPERATURE) prepare_temperature_search(x, y);
+  // The temperature is compared only with values between the nearest temperature-changing
+  // elements up- and downstream.
+  if (k == FIELD_TEMPERATURE) bound_temperature_search(x, y);
   bool liquid = false;
   if (k == FIELD_VOLUME_FLOW) {
     find_phase_at_cell(x, y);
@@ -89,7 +75,7 @@ bool value_conflicts(int k, int x, int y) {
   find_nearest_value(k, x, y, liquid);
   component_data.set(x, y, k, own);
   if (result_text.empty()) return false;
-  if (compared_part(k, result_text) == compared_part(k, own)) return false;
+  if (same_value(k, result_text, own)) return false;
   show_message(k == FIELD_MEDIUM ? MESSAGE_TWO_MEDIA : MESSAGE_TWO_VALUES_BASE + k, MARK_TWO_CELLS, x, y, found_x,
                found_y);
   return true;

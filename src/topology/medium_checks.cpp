@@ -12,6 +12,7 @@
 #include "queries/identification.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
+#include "queries/phase_context.h"
 #include "queries/pressure_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
@@ -59,16 +60,24 @@ struct FoundTemperature {
   std::int16_t x = 0, y = 0;
 };
 
-// find_nearest_temperature at the cell where an exit stepper left the walker. A stepper that
-// found no connection writes nothing; the found pair is emptied first so that such a vessel
-// gives no temperature instead of one searched from a cell an earlier query left behind.
+// find_nearest_temperature from (x, y), its paths ending at the temperature-changing elements
+// next to (x, y) itself, never at those an earlier search (of another cell, maybe on another
+// line) left behind.
+void find_bounded_temperature(int x, int y) {
+  bound_temperature_search(x, y);
+  find_nearest_temperature(x, y);
+}
+
+// The temperature at the cell where an exit stepper left the walker. A stepper that found no
+// connection writes nothing; the found pair is emptied first so that such a vessel gives no
+// temperature instead of one searched from a cell an earlier query left behind.
 template <typename Stepper>
 FoundTemperature temperature_beyond(Stepper step, int x, int y) {
   found_x = 0;
   found_y = 0;
   step(x, y);
   if (found_x == 0 && found_y == 0) return {};
-  find_nearest_temperature(found_x, found_y);
+  find_bounded_temperature(found_x, found_y);
   return {result_text, found_x, found_y};
 }
 
@@ -126,14 +135,6 @@ bool liquid_at_fan_or_compressor(int x, int y) {
   show_message(is_fan(code) ? MESSAGE_FAN_WITH_LIQUID : MESSAGE_COMPRESSOR_WITH_LIQUID, MARK_TWO_CELLS, x, y,
                found_x, found_y);
   return true;
-}
-
-// The scan between stages 1 and 2: a liquid state whose first component upstream that tells the
-// phase says gas. The check ends there; the message table holds no text for this case.
-bool liquid_after_gas(int x, int y) {
-  if (component_data.get(x, y, FIELD_STATE) != STATE_WATER) return false;
-  find_phase_from_next_component(x, y, SENSE_UPSTREAM);
-  return result_text == PHASE_GASEOUS;
 }
 
 // Stage 2 at one cell.
@@ -223,12 +224,12 @@ bool liquid_out_of_range(int x, int y, std::string_view state, std::string_view 
   find_nearest_pressure_downstream(x, y);
   wk_pressure_downstream_x = found_x;
   wk_pressure_downstream_y = found_y;
-  const FoundTemperature tu = temperature_at(find_nearest_temperature, wk_pressure_upstream_x, wk_pressure_upstream_y);
+  const FoundTemperature tu = temperature_at(find_bounded_temperature, wk_pressure_upstream_x, wk_pressure_upstream_y);
   wk_temperature_upstream = tu.text;
   wk_temperature_upstream_x = tu.x;
   wk_temperature_upstream_y = tu.y;
   const FoundTemperature td =
-      temperature_at(find_nearest_temperature, wk_pressure_downstream_x, wk_pressure_downstream_y);
+      temperature_at(find_bounded_temperature, wk_pressure_downstream_x, wk_pressure_downstream_y);
   wk_temperature_downstream = td.text;
   wk_temperature_downstream_x = td.x;
   wk_temperature_downstream_y = td.y;
@@ -307,7 +308,7 @@ bool off_the_saturation_curve(int x, int y) {
   wk_pressure_here = pressure;
   wk_pressure_here_x = static_cast<std::int16_t>(x);
   wk_pressure_here_y = static_cast<std::int16_t>(y);
-  find_nearest_temperature(x, y);
+  find_bounded_temperature(x, y);
   if (result_text.empty()) return false;
   wk_temperature_here = result_text;
   wk_temperature_here_x = found_x;
@@ -363,8 +364,9 @@ void check_evaporator_condenser_temperatures() {
 }
 
 void check_phase_at_machines() {
+  // A water state whose first phase-telling component upstream says gas has no message of its
+  // own; it is passed over, so that it hides none of the checks below.
   if (any_cell(liquid_at_fan_or_compressor)) return;
-  if (any_cell(liquid_after_gas)) return;
   if (any_cell(steam_or_gas_at_pump)) return;
   any_cell(wrong_state_at_evaporator_condenser);
 }

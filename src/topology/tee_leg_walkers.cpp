@@ -112,13 +112,16 @@ void follow_leg_upstream(int x, int y, bool leg_a) {
 }
 
 void follow_leg_downstream(int x, int y, bool leg_a) {
+  // Every walk answers for its own leg: a port without a recorded flow, or a walk that does not
+  // reach the tee, leaves no relation, never the one of an earlier walk.
+  std::string& relation = leg_a ? wk_tee_leg_a_relation : wk_tee_leg_b_relation;
+  relation.clear();
   start_walk(x, y, false);
   WalkGuard guard;
   while (guarded_step(guard)) {
     if (walk_x == wk_end2_kind_x && walk_y == wk_end2_kind_y) {
       if (is_tee(code_at(walk_x, walk_y))) turn_into_leg(leg_a);
       const std::string& word = tee_port_word(walk_direction, walk_x, walk_y);
-      std::string& relation = leg_a ? wk_tee_leg_a_relation : wk_tee_leg_b_relation;
       if (!word.empty() && word == walk_direction)
         relation = TEE_LEG_AWAY;
       else if (!word.empty() && word == opposite(walk_direction))

@@ -4,7 +4,7 @@
 // tee's leg a or leg b. The legs are the tee's two ports other than the one the walker came in
 // by, leg a the first met clockwise (top, right, bottom, left) from it, leg b the second. The
 // first cell of the leg is left in found_x, found_y. A walk that comes back to (x, y) or stops
-// moving before it reaches the tee leaves the found pair and the relation slots as they were.
+// moving before it reaches the tee leaves the found pair as it was.
 
 #include <string_view>
 
@@ -22,8 +22,8 @@ void follow_tee_first_leg_upstream(int x, int y);
 void follow_tee_second_leg_upstream(int x, int y);
 
 // With the flow to the tee at end 2, into leg a or leg b; also records in wk_tee_leg_a_relation
-// or wk_tee_leg_b_relation which way the medium moves in that leg (unchanged when the leg's
-// port has no traced direction).
+// or wk_tee_leg_b_relation which way the medium moves in that leg. The walk empties its slot
+// first, so it stays "" when the leg's port has no traced direction or the tee is not reached.
 void follow_tee_first_leg_downstream(int x, int y);
 void follow_tee_second_leg_downstream(int x, int y);
 

@@ -61,9 +61,9 @@ int connection_family_base(int c) {
   return 0;
 }
 
-// The cells of the 3 x 3 and 2 x 2 exchangers and the heaters and coolers. Their ports exist
-// whether or not a line is drawn to them, and a walk that reaches an open one stands still, so
-// they are reported like every other open connection, with the exchanger texts of that side.
+// The cells of the 3 x 3 and 2 x 2 exchangers and the heaters and coolers. Their open ports are
+// not reported here: an exchanger may have a circuit that no line uses. A line that does run
+// into one of them and out through an open port is reported by the walk along it.
 bool is_always_ported_exchanger_cell(int c) { return c >= 201 && c <= 249; }
 
 bool open_connections() {
@@ -72,22 +72,40 @@ bool open_connections() {
       const int c = flow_sheet_grid[x][y];
       if (c <= 200) continue;
       const int base = connection_family_base(c);
-      const bool exchanger = is_always_ported_exchanger_cell(c);
-      if (base == 0 && !exchanger) continue;
+      if (base == 0) continue;
       int side = -1;
       if (port_top(x, y) && !port_bottom(x, y - 1)) side = 0;
       else if (port_right(x, y) && !port_left(x + 1, y)) side = 1;
       else if (port_bottom(x, y) && !port_top(x, y + 1)) side = 2;
       else if (port_left(x, y) && !port_right(x - 1, y)) side = 3;
       if (side < 0) continue;
-      if (exchanger) {
-        constexpr int BY_SIDE[4] = {MSG_EXCHANGER_TOP, MSG_EXCHANGER_RIGHT, MSG_EXCHANGER_BOTTOM, MSG_EXCHANGER_LEFT};
-        stop_one(BY_SIDE[side], x, y);
-      } else {
-        stop_one(base + side, x, y);
-      }
+      stop_one(base + side, x, y);
       return false;
     }
+  return true;
+}
+
+// A walk that stands on an empty cell right beyond a cell of an exchanger, heater or cooler has
+// left that component through a port that no line is drawn to. It is reported with the
+// exchanger message of that side, framing the component's cell, and ends the check; true then.
+bool walk_ran_out_of_open_port() {
+  if (walker_code() != 0) return false;
+  // The port side, the message of that side and the step back onto the component.
+  struct Side {
+    std::string_view direction;
+    int number, dx, dy;
+  };
+  constexpr Side SIDES[] = {{DIR_UP, MSG_EXCHANGER_TOP, 0, 1},
+                            {DIR_RIGHT, MSG_EXCHANGER_RIGHT, -1, 0},
+                            {DIR_DOWN, MSG_EXCHANGER_BOTTOM, 0, -1},
+                            {DIR_LEFT, MSG_EXCHANGER_LEFT, 1, 0}};
+  const Side* side = nullptr;
+  for (const Side& s : SIDES)
+    if (walk_direction == s.direction) side = &s;
+  if (side == nullptr) return false;
+  const int px = walk_x + side->dx, py = walk_y + side->dy;
+  if (!is_always_ported_exchanger_cell(code_at(px, py))) return false;
+  stop_one(side->number, px, py);
   return true;
 }
 
@@ -166,6 +184,7 @@ bool lines_from_inlets() {
           return false;
         }
       }
+      if (walk_ran_out_of_open_port()) return false;
     }
   return true;
 }
@@ -186,6 +205,7 @@ bool lines_from_outlets() {
           return false;
         }
       }
+      if (walk_ran_out_of_open_port()) return false;
     }
   return true;
 }
@@ -218,6 +238,7 @@ bool directions_from(int first, int last, bool against) {
         }
         if (walker_on(x, y)) break;
       }
+      if (walk_ran_out_of_open_port()) return false;
     }
   return true;
 }

@@ -135,7 +135,7 @@ struct ValveCase {
   const char* name;
   const char *medium, *state, *density, *normal_density;
   const char *p1, *p2, *t;
-  double expected_mass_flow;
+  double expected_mass_flow;  // below 0: no formula fits, nothing is written
 };
 
 TEST_F(FlowFormulas, ValveMassFlowByMedium) {
@@ -151,9 +151,12 @@ TEST_F(FlowFormulas, ValveMassFlowByMedium) {
       // rho 1.5 at 2 bar and 293.15 K gives rhoN = 0.81558
       {"gas by its density", "", "", "1.5", "", "200000", "100000", "293.15",
        10 * 1.456e-6 * std::sqrt(1e5 * 1e5 * 0.81558 / 293.15)},
-      {"water in another state", "1", "6", "998", "", "200000", "100000", "293.15", 0.0},
-      {"medium 2", "2", "", "998", "", "200000", "100000", "293.15", 0.0},
-      {"medium 7", "7", "9", "998", "", "200000", "100000", "293.15", 0.0},
+      {"water in another state", "1", "6", "998", "", "200000", "100000", "293.15", -1},
+      {"medium 2", "2", "", "998", "", "200000", "100000", "293.15", -1},
+      {"medium 7", "7", "9", "998", "", "200000", "100000", "293.15", -1},
+      // a gas formula without its temperature, a liquid one without its density
+      {"air without a temperature", "4", "9", "", "1.293", "200000", "100000", "", -1},
+      {"water without a density", "1", "5", "", "", "200000", "100000", "293.15", -1},
   };
   for (const ValveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,8 +169,15 @@ TEST_F(FlowFormulas, ValveMassFlowByMedium) {
     wk_pressure_upstream = c.p1;
     wk_pressure_downstream = c.p2;
     wk_temperature_upstream = c.t;
-    compute_mass_flow_through_valve(CX, CY);
-    EXPECT_NEAR(number_at(CX, CY, FIELD_MASS_FLOW), c.expected_mass_flow, c.expected_mass_flow * 2e-6 + 1e-12);
+    component_data.set(CX, CY, FIELD_MASS_FLOW, "");
+    const bool ended = compute_mass_flow_through_valve(CX, CY);
+    if (c.expected_mass_flow < 0) {
+      EXPECT_FALSE(ended);
+      EXPECT_EQ(at(CX, CY, FIELD_MASS_FLOW), "");
+    } else {
+      EXPECT_TRUE(ended);
+      EXPECT_NEAR(number_at(CX, CY, FIELD_MASS_FLOW), c.expected_mass_flow, c.expected_mass_flow * 2e-6 + 1e-12);
+    }
     EXPECT_EQ(wk_medium_lookup, c.medium);
   }
 }
@@ -210,8 +220,8 @@ TEST_F(FlowFormulas, ValveVolumeFlowWithoutADensityWritesNothing) {
   wk_pressure_upstream = "200000";
   wk_pressure_downstream = "100000";
   component_data.set(CX, CY, FIELD_VOLUME_FLOW, "5");
-  compute_volume_flow_through_valve(CX, CY);
-  EXPECT_EQ(at(CX, CY, FIELD_VOLUME_FLOW), "");
+  EXPECT_FALSE(compute_volume_flow_through_valve(CX, CY));
+  EXPECT_EQ(at(CX, CY, FIELD_VOLUME_FLOW), "5");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,12 +57,13 @@ TEST_F(NominalDiameter, MassFlowWithDensityFromTheWaterTable) {
   EXPECT_EQ(script_remaining(), 0);
 }
 
-TEST_F(NominalDiameter, MassFlowWithoutDensityGivesNothingAndNoMessage) {
+TEST_F(NominalDiameter, MassFlowWithoutDensityGivesMessage131) {
   sheet(501, 501, {{13, 10, FIELD_MASS_FLOW, "10"}, {PX, PY, FIELD_VELOCITY, "2"}});
   dont_know(WIN_PROMPT_HELPFUL);  // density
+  answer_messages(1);
   calc_nominal_diameter(PX, PY);
   EXPECT_EQ(at(PX, PY, FIELD_NOMINAL_DIAMETER), "");
-  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_DIAMETER_NOT_POSSIBLE, 1, PX, PY, 0, 0}));
   EXPECT_EQ(script_remaining(), 0);
 }
 
@@ -245,9 +246,13 @@ TEST_F(Kv, OutletPressureAboveInletGivesMessage222) {
   calc_kv(PX, PY);
   EXPECT_EQ(last_message(), (ShownMessage{MSG_OUTLET_ABOVE_INLET, 2, 10, 10, 16, 10}));
 
+  // Equal pressures pass the order test; no kv passes a flow without a pressure difference.
   sheet(401, 501, valve_line("200000", "200000", {{PX, PY, FIELD_DENSITY, "1000"}, {PX, PY, FIELD_MASS_FLOW, "10"}}));
+  answer_messages(1);
   calc_kv(PX, PY);
-  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(shown_message_count, 1);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_KV_NOT_POSSIBLE, 1, PX, PY, 0, 0}));
+  EXPECT_EQ(at(PX, PY, FIELD_KV), "");
 }
 
 struct GasCase {
@@ -342,8 +347,10 @@ TEST_F(FrameRules, DensityBeyondAValveCountsOnlyAbove200) {
 
   sheet(501, 401, line("200.5"));
   dont_know(WIN_PROMPT_HELPFUL);  // density
+  answer_messages(1);             // without it no diameter
   calc_nominal_diameter(12, 10);
   EXPECT_EQ(at(12, 10, FIELD_NOMINAL_DIAMETER), "");
+  EXPECT_EQ(last_shown_message_number, MSG_DIAMETER_NOT_POSSIBLE);
   EXPECT_EQ(script_remaining(), 0);
 }
 

@@ -347,14 +347,23 @@ TEST_F(GasValve, IdealGasOutletPressureSearchedDownWithoutTolerance) {
   EXPECT_EQ(at(16, 10, FIELD_PRESSURE), "185000.0000000000");
   EXPECT_EQ(shown_message_count, 0);
   EXPECT_EQ(script_remaining(), 0);
+
+  // p1 = 20000 and a flow just below the critical one: 10000 Pa passes a little less, and the
+  // next trial, 9000 Pa, lies below p1 / 2.2 before any passes it: the valve's kv is too small.
+  sheet(401, 501, gas_line("20000", "", "0.0096710"));
+  answer_messages(1);
+  calc_pressure(16, 10);
+  EXPECT_EQ(at(16, 10, FIELD_PRESSURE), "");
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_VALVE_KV_TOO_SMALL, 1, 12, 10, 0, 0}));
 }
 
-TEST_F(GasValve, InletSearchBelow20000PaCanEndAtTwicePressureWithoutMessage) {
+TEST_F(GasValve, InletSearchBelow20000PaEndingAtTwiceThePressureSaysTheKvIsTooSmall) {
   // p2 = 10600: the trials end past 2.1 p2 = 22260 before one passes 2.05 p2 = 21730.
   sheet(401, 501, gas_line("", "10600", "1"));
+  answer_messages(1);
   calc_pressure(10, 10);
   EXPECT_EQ(at(10, 10, FIELD_PRESSURE), "");
-  EXPECT_EQ(shown_message_count, 0);
+  EXPECT_EQ(last_message(), (ShownMessage{MSG_VALVE_KV_TOO_SMALL, 1, 12, 10, 0, 0}));
 
   // p2 = 10000: the trial 21000 passes 2.05 p2 first.
   sheet(401, 501, gas_line("", "10000", "1"));

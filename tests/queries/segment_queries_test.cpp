@@ -73,9 +73,13 @@ TEST(SegmentQueries, NominalDiameter) {
     Answer answer;
   };
   const Case cases[] = {
-      {"texts that differ conflict", {{6, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {10, 10, FIELD_NOMINAL_DIAMETER,
-                                                                             "0.0500000000"}},
+      {"different diameters conflict", {{6, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {10, 10, FIELD_NOMINAL_DIAMETER,
+                                                                               "0.08"}},
        8, 10, {DIAMETER_CONFLICT, 10, 10}},
+      // Compared as numbers: a typed and a computed text of one diameter agree.
+      {"one diameter written twice differently", {{6, 10, FIELD_NOMINAL_DIAMETER, "0.05"},
+                                                 {10, 10, FIELD_NOMINAL_DIAMETER, "0.0500000007"}},
+       8, 10, {"0.0500000007", 10, 10}},
       {"the same text twice: the last cell", {{6, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {12, 10, FIELD_NOMINAL_DIAMETER,
                                                                                         "0.05"}},
        8, 10, {"0.05", 12, 10}},
@@ -91,9 +95,10 @@ TEST(SegmentQueries, NominalDiameter) {
   load(SECTION, {{6, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {10, 10, FIELD_NOMINAL_DIAMETER, "0.0500000000"},
                  {12, 10, FIELD_NOMINAL_DIAMETER, "0.08"}});
   find_nominal_diameter_on_segment(5, 10, 15, 10, 8, 10);
+  EXPECT_EQ(result_text, DIAMETER_CONFLICT);
   EXPECT_EQ(diameter_check_first_x, 6);
   EXPECT_EQ(diameter_check_first_y, 10);
-  EXPECT_EQ(diameter_check_second_x, 10);
+  EXPECT_EQ(diameter_check_second_x, 12);
   EXPECT_EQ(diameter_check_second_y, 10);
 }
 

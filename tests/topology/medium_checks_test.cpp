@@ -141,9 +141,9 @@ TEST(MediumChecks, PhaseAtMachines) {
           {"steam before the pump", &HEATER_BEFORE_PUMP, {{13, 10, 31, "8"}}, {109, 2, 14, 10, 13, 10}},
           {"pump with steam behind a fan", &FAN_BEFORE_PUMP, {{12, 10, 31, "9"}, {15, 10, 31, "8"}},
            {109, 2, 14, 10, 15, 10}},
-          // Water right behind a fan ends the check before the pumps are looked at.
-          {"water behind a fan ends the check", &FAN_BEFORE_PUMP,
-           {{12, 10, 31, "9"}, {13, 10, 31, "5"}, {15, 10, 31, "8"}}, NONE},
+          // Water right behind a fan has no message of its own and hides none of the later ones.
+          {"water behind a fan is passed over", &FAN_BEFORE_PUMP,
+           {{12, 10, 31, "9"}, {13, 10, 31, "5"}, {15, 10, 31, "8"}}, {109, 2, 14, 10, 15, 10}},
           {"condensate above an evaporator", &EVAPORATOR, {{11, 19, 31, "6"}}, {228, 1, 11, 19, 0, 0}},
           {"steam below an evaporator", &EVAPORATOR, {{11, 25, 31, "8"}}, {227, 1, 11, 25, 0, 0}},
           {"steam above, condensate below", &EVAPORATOR, {{11, 19, 31, "8"}, {11, 25, 31, "6"}}, NONE},
@@ -203,6 +203,34 @@ TEST(MediumChecks, SteamPressureAgainstTemperature) {
            {{11, 10, 30, "1"}, {11, 10, 31, "8"}, {10, 10, 2, "500"}, {12, 10, 3, "280.5"}}, NONE},
       },
       check_steam_pressure_temperature);
+}
+
+TEST(MediumChecks, ATemperatureSearchEndsAtTheElementsOfItsOwnCell) {
+  // Steam at 1 bar on the inlet and 200 C only behind the throttling valve: the search from the
+  // inlet ends at the valve and finds no temperature, whatever element cells an earlier search
+  // of another cell left behind (none, this line's outlet, a cell of another line).
+  const std::vector<Cell> valve_line = {{10, 10, 611}, {11, 10, 501}, {12, 10, 401},
+                                        {13, 10, 501}, {14, 10, 501}, {15, 10, 621}};
+  const std::vector<Value> steam = {{10, 10, 30, "1"}, {10, 10, 31, "8"},       {10, 10, 2, "100000"},
+                                    {12, 10, 7, "10"}, {14, 10, 3, "473.15"}};
+  const int left_behind[][2] = {{0, 0}, {15, 10}, {40, 40}};
+  for (const auto& cell : left_behind) {
+    SCOPED_TRACE(cell[0]);
+    prepare(valve_line, steam);
+    wk_end1_kind_x = wk_end2_kind_x = static_cast<std::int16_t>(cell[0]);
+    wk_end1_kind_y = wk_end2_kind_y = static_cast<std::int16_t>(cell[1]);
+    answer_messages(1);
+    check_steam_pressure_temperature();
+    EXPECT_EQ(shown_message_count, 0) << "message " << last_shown_message_number;
+    script_end();
+    script_begin();
+  }
+  // The same temperature before the valve is compared.
+  prepare(valve_line,
+          {{10, 10, 30, "1"}, {10, 10, 31, "8"}, {10, 10, 2, "100000"}, {12, 10, 7, "10"}, {11, 10, 3, "473.15"}});
+  answer_messages(1);
+  check_steam_pressure_temperature();
+  EXPECT_EQ(last_message(), (ShownMessage{102, 2, 10, 10, 11, 10}));
 }
 
 TEST(MediumChecks, SteamStateFromTheEvaporatorUpstream) {

@@ -28,7 +28,7 @@ struct DownstreamCase {
   int x, y;
   bool leg_a;
   int found_x, found_y;
-  std::string_view relation;  // the walker's relation slot afterwards ("old" when untouched)
+  std::string_view relation;  // the walker's relation slot afterwards
 };
 
 // Tee 511 at (10, 10) fed from above; its right leg runs over a crossing.
@@ -46,7 +46,8 @@ std::vector<Mark> with(std::vector<Mark> marks, std::initializer_list<Mark> more
 TEST(TeeLegWalkers, DownstreamWalkersEnterTheLegAndRecordItsFlow) {
   const std::vector<Mark> fed_512 = {{&cell_flow_direction, 12, 10, DIR_LEFT}};
   const DownstreamCase cases[] = {
-      {"511 from the top, leg a right past a crossing", TEE_511, TEE_511_FED, 10, 8, true, 12, 10, "old"},
+      // The leg's port has no recorded flow: no relation, not the one an earlier walk left.
+      {"511 from the top, leg a right past a crossing", TEE_511, TEE_511_FED, 10, 8, true, 12, 10, ""},
       {"511 from the top, leg b leaving", TEE_511, with(TEE_511_FED, {{&tee_flow_bottom, 10, 10, DIR_DOWN}}), 10, 8,
        false, 10, 11, TEE_LEG_AWAY},
       {"511 from the top, leg b entering", TEE_511, with(TEE_511_FED, {{&tee_flow_bottom, 10, 10, DIR_UP}}), 10, 8,
@@ -147,8 +148,9 @@ TEST(TeeLegWalkers, AWalkThatDoesNotMeetTheTeeEndsAndChangesNothing) {
     w(10, 10);
     EXPECT_EQ(found_x, 77);
     EXPECT_EQ(found_y, 78);
-    EXPECT_EQ(wk_tee_leg_a_relation, "old");
-    EXPECT_EQ(wk_tee_leg_b_relation, "old");
+    // A downstream walk empties its own slot; an upstream one records nothing.
+    EXPECT_EQ(wk_tee_leg_a_relation, w == follow_tee_first_leg_downstream ? "" : "old");
+    EXPECT_EQ(wk_tee_leg_b_relation, w == follow_tee_second_leg_downstream ? "" : "old");
   }
 }
 

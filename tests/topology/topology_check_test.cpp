@@ -42,6 +42,11 @@ TEST(TopologyCheck, SoundSheetsOpenTheGate) {
       // A pump between two vessels.
       {"pump between vessels",
        {{10, 10, 101}, {11, 15, 502}, {11, 16, 312}, {11, 17, 502}, {10, 18, 101}}},
+      // Exchangers with a circuit that no line uses: their open ports are no open connection.
+      {"3 x 3 exchanger with its shell unused",
+       {{8, 11, 611}, {9, 11, 501}, {10, 10, 201}, {13, 11, 501}, {14, 11, 621}}},
+      {"2 x 2 exchanger with one circuit unused",
+       {{8, 10, 611}, {9, 10, 501}, {10, 10, 221}, {12, 11, 501}, {13, 11, 621}}},
   };
   for (const auto& [name, sheet] : sheets) {
     SCOPED_TRACE(name);
