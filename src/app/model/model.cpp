@@ -315,7 +315,7 @@ const std::string& medium_name(const std::string& medium, const std::string& sta
   return medium_name(digit(medium), digit(state));
 }
 
-int round_half_even(double value) {
+int round_half_even_outside_int(double value) {
   if (!std::isfinite(value)) return 0;
   const double r = std::nearbyint(value);
   if (r >= 2147483647.0) return 2147483647;

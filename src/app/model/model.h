@@ -279,7 +279,16 @@ const std::string& medium_name(int medium, int state);
 const std::string& medium_name(const std::string& medium, const std::string& state);
 
 // Rounds to the nearest integer, ties to even (every float-to-integer conversion of the program
-// except the mouse-to-cell formulas).
-int round_half_even(double value);
+// except the mouse-to-cell formulas); values beyond the int range give its ends, NaN gives 0.
+int round_half_even_outside_int(double value);
+inline int round_half_even(double value) {
+  if (value > -2147483648.0 && value < 2147483647.0) {
+    // Adding and taking away 1.5 * 2^52 leaves the value rounded to a whole number, ties to even,
+    // in the default rounding mode that the program never changes.
+    const double whole = (value + 0x1.8p52) - 0x1.8p52;
+    return static_cast<int>(whole);
+  }
+  return round_half_even_outside_int(value);
+}
 
 }  // namespace veskaro

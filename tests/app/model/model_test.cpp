@@ -1,6 +1,8 @@
 // The flow-sheet model: footprints, the anchor lookup and the empty state of a fresh start.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/model/model.h"
 #include "test_support.h"
 
@@ -155,7 +157,10 @@ TEST_F(ModelTest, RoundingIsHalfToEven) {
     double in;
     int out;
   } cases[] = {{1522.5, 1522}, {1654.5, 1654}, {1430.5, 1430}, {1580.5, 1580}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-               {-1.5, -2}, {2.4999, 2}};
+               {-1.5, -2}, {2.4999, 2}, {0.49999999999999994, 0}, {4503599627370495.5, 2147483647},
+               {2147483646.5, 2147483646}, {2147483647.5, 2147483647}, {-2147483648.5, -2147483647 - 1},
+               {-2147483647.5, -2147483647 - 1}, {1e300, 2147483647}, {-1e300, -2147483647 - 1},
+               {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0}};
   for (const auto& c : cases) EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
 }
 
