@@ -102,7 +102,9 @@ TEST_F(ModelTest, FreshStartHasEveryFlagEmpty) {
     EXPECT_EQ(*flag, "");
   EXPECT_EQ(component_names.size(), 1001u);
   EXPECT_EQ(field_labels.size(), 33u);
-  EXPECT_EQ(history_data_before.size(), 61u);
+  EXPECT_EQ(history_data_before.get(HISTORY_DATA_SLOTS - 1, FIELD_DATA_STATE), "");
+  EXPECT_EQ(history_data_before.allocated_steps(), 0);
+  EXPECT_EQ(history_data_after.allocated_steps(), 0);
   EXPECT_EQ(component_data.allocated_cells(), 0);
 }
 
@@ -126,12 +128,13 @@ TEST_F(ModelTest, NewSheetKeepsHistoryFieldOnly) {
   history_x[7] = 3;
   history_field[7] = 2;
   history_kind[7] = "x";
-  history_data_before[2][7] = "1";
+  history_data_before.set(7, 2, "1");
   recreate_grid_and_journal();
   EXPECT_EQ(flow_sheet_grid[3][3], 0);
   EXPECT_EQ(history_x[7], 0);
   EXPECT_EQ(history_kind[7], "");
-  EXPECT_EQ(history_data_before[2][7], "");
+  EXPECT_EQ(history_data_before.get(7, 2), "");
+  EXPECT_EQ(history_data_before.allocated_steps(), 0);
   EXPECT_EQ(history_field[7], 2);
 }
 
