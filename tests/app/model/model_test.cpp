@@ -138,6 +138,22 @@ TEST_F(ModelTest, NewSheetKeepsHistoryFieldOnly) {
   EXPECT_EQ(history_field[7], 2);
 }
 
+TEST_F(ModelTest, MarkLayersReadEmptyUntilWrittenAndAreEmptiedWhole) {
+  const CellMarkLayer& marks = tee_flow_left;
+  EXPECT_EQ(marks[200][200], "");
+  tee_flow_left[3][4] = "links";
+  tee_flow_left[200][0] = "rauf";
+  EXPECT_EQ(marks[3][4], "links");
+  EXPECT_EQ(marks[200][0], "rauf");
+  EXPECT_EQ(marks[4][3], "");
+  clear_mark_layer(tee_flow_left);
+  EXPECT_EQ(marks[3][4], "");
+  EXPECT_EQ(marks[200][0], "");
+  tee_flow_left[5][5] = "runter";
+  create_model();
+  EXPECT_EQ(marks[5][5], "");
+}
+
 TEST_F(ModelTest, LanguageTableReadersAreBoundsChecked) {
   component_names[501] = "Pipe";
   medium_names[1][5] = "Water";
