@@ -42,19 +42,30 @@ field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 spread() { printf '%s\n' "$@" | sort -g | awk -v m="$(median "$@")" '{ v[NR] = $1 } END { printf "%.0f", (v[NR] - v[1]) / m * 100 }'; }
 for ((i = 0; i < runs; i++)); do
-  line=$("$watch" "$program" 2>/dev/null)
-  p_ms+=("$(field startup_ms "$line")"); p_cpu+=("$(field cpu_ms "$line")")
-  p_rss+=("$(field rss_kb "$line")"); p_peak+=("$(field peak_kb "$line")")
-  line=$("$watch" "$bare" 2>/dev/null)
-  b_ms+=("$(field startup_ms "$line")"); b_cpu+=("$(field cpu_ms "$line")")
-  b_rss+=("$(field rss_kb "$line")"); b_peak+=("$(field peak_kb "$line")")
+  # A run that shows no window is reported and left out.
+  if line=$("$watch" "$program" 2>/dev/null); then
+    p_ms+=("$(field startup_ms "$line")"); p_cpu+=("$(field cpu_ms "$line")")
+    p_rss+=("$(field rss_kb "$line")"); p_peak+=("$(field peak_kb "$line")")
+  else
+    echo "startup.sh: run $((i + 1)) of the program showed no window" >&2
+  fi
+  if line=$("$watch" "$bare" 2>/dev/null); then
+    b_ms+=("$(field startup_ms "$line")"); b_cpu+=("$(field cpu_ms "$line")")
+    b_rss+=("$(field rss_kb "$line")"); b_peak+=("$(field peak_kb "$line")")
+  else
+    echo "startup.sh: run $((i + 1)) of the bare window program showed no window" >&2
+  fi
 done
+if [ ${#p_ms[@]} -eq 0 ] || [ ${#b_ms[@]} -eq 0 ]; then
+  echo "startup.sh: no run to compare" >&2
+  exit 1
+fi
 pm=$(median "${p_ms[@]}"); bm=$(median "${b_ms[@]}")
 pc=$(median "${p_cpu[@]}"); bc=$(median "${b_cpu[@]}")
 pr=$(median "${p_rss[@]}"); br=$(median "${b_rss[@]}")
 pp=$(median "${p_peak[@]}"); bp=$(median "${b_peak[@]}")
 echo
-echo "Start-up from exec to the visible main window, median of $runs runs each, taken in turn:"
+echo "Start-up from exec to the visible main window, median of ${#p_ms[@]} and ${#b_ms[@]} runs, taken in turn:"
 printf '  %-34s %8.0f ms (spread %s%%)  processor %6.0f ms\n' "program" "$pm" "$(spread "${p_ms[@]}")" "$pc"
 printf '  %-34s %8.0f ms (spread %s%%)  processor %6.0f ms\n' "bare Qt window program" "$bm" "$(spread "${b_ms[@]}")" "$bc"
 ratio=$(awk -v a="$pm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')
