@@ -98,6 +98,16 @@ TEST_F(Drawing, ClippingAtTheEdgesOfTheTarget) {
   EXPECT_EQ(image_get_pixel(PICTURE, 6, 0), WHITE);
 }
 
+// Mended: a filled box that begins right of the target painted the target's last column.
+TEST_F(Drawing, AFilledBoxBesideTheTargetPaintsNothing) {
+  draw_box(7, 2, 3, 2);
+  draw_box(100, 0, 5, 7);
+  draw_box(0, 7, 7, 3);
+  draw_box(-9, 0, 9, 7);
+  draw_box_colour(7, 0, 1, 7, WHITE);
+  EXPECT_EQ(art(PICTURE), ".......\n.......\n.......\n.......\n.......\n.......\n.......\n");
+}
+
 TEST_F(Drawing, BoxInAColourLeavesTheDrawingColourUnchanged) {
   draw_set_colour(0x123456);
   draw_box_colour(0, 0, 2, 2, 0xABCDEF);
