@@ -26,10 +26,14 @@ test: build-test
 	bash scripts/run-fuzz.sh
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks run each operation next to its floor (five runs each, interleaved) and print the
+# ratios; then bench/startup.sh times the program's start-up against a bare Qt window program.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARO_BENCH=ON
-	cmake --build $(BENCH_DIR) --target veskaro_bench -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/veskaro_bench
+	cmake --build $(BENCH_DIR) --target veskaro veskaro_bench veskaro_bare_window veskaro_start_watch -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/veskaro_bench --benchmark_repetitions=5 \
+	  --benchmark_enable_random_interleaving=true
+	bash bench/startup.sh $(BENCH_DIR)
 
 clean:
 	rm -rf build

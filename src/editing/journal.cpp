@@ -52,13 +52,11 @@ void set_redo_enabled(bool enabled) {
   redo_state = std::string(enabled ? KEY_IS_ACTIVE : KEY_IS_NOT_ACTIVE);
 }
 
-void store_record(std::vector<std::array<std::string, HISTORY_DATA_SLOTS>>& record, int s, int x, int y) {
-  for (int k = 0; k < FIELD_COUNT; ++k) record[k][s] = component_data.get(x, y, k);
-  record[FIELD_SELECTION_MARK][s].clear();
-}
+// Fields 0..60 of (x, y) into step s, field 50 emptied; a cell without data leaves no record.
+void store_record(JournalRecords& records, int s, int x, int y) { records.store(s, component_data.find(x, y)); }
 
-void restore_record(const std::vector<std::array<std::string, HISTORY_DATA_SLOTS>>& record, int s, int x, int y) {
-  for (int k = 0; k < FIELD_COUNT; ++k) component_data.set(x, y, k, record[k][s]);
+void restore_record(const JournalRecords& records, int s, int x, int y) {
+  for (int k = 0; k < FIELD_COUNT; ++k) component_data.set(x, y, k, records.get(s, k));
 }
 
 bool is_removal_kind(std::string_view kind) {
@@ -81,11 +79,11 @@ void reverse_step(int s) {
     restore_record(history_data_before, s, x, y);
   } else if (kind == HISTORY_FIELD_DELETED) {
     const int k = history_field[s];
-    if (k >= 0 && k < FIELD_COUNT) component_data.set(x, y, k, history_data_before[k][s]);
+    if (k >= 0 && k < FIELD_COUNT) component_data.set(x, y, k, history_data_before.get(s, k));
     update_data_state(x, y);
   } else if (kind == HISTORY_MEDIA_DELETED) {
-    component_data.set(x, y, FIELD_MEDIUM, history_data_before[FIELD_MEDIUM][s]);
-    component_data.set(x, y, FIELD_STATE, history_data_before[FIELD_STATE][s]);
+    component_data.set(x, y, FIELD_MEDIUM, history_data_before.get(s, FIELD_MEDIUM));
+    component_data.set(x, y, FIELD_STATE, history_data_before.get(s, FIELD_STATE));
     update_data_state(x, y);
   }
 }
@@ -106,11 +104,11 @@ void reapply_step(int s) {
     restore_record(history_data_after, s, x, y);
   } else if (kind == HISTORY_FIELD_DELETED) {
     const int k = history_field[s];
-    if (k >= 0 && k < FIELD_COUNT) component_data.set(x, y, k, history_data_after[k][s]);
+    if (k >= 0 && k < FIELD_COUNT) component_data.set(x, y, k, history_data_after.get(s, k));
     update_data_state(x, y);
   } else if (kind == HISTORY_MEDIA_DELETED) {
-    component_data.set(x, y, FIELD_MEDIUM, history_data_after[FIELD_MEDIUM][s]);
-    component_data.set(x, y, FIELD_STATE, history_data_after[FIELD_STATE][s]);
+    component_data.set(x, y, FIELD_MEDIUM, history_data_after.get(s, FIELD_MEDIUM));
+    component_data.set(x, y, FIELD_STATE, history_data_after.get(s, FIELD_STATE));
     update_data_state(x, y);
   }
 }
@@ -165,26 +163,27 @@ int record_history_step(int x, int y, int k, int old_code, int new_code, std::st
   } else if (kind == HISTORY_DATA_WINDOW_CHANGED) {
     history_x[s] = static_cast<std::int16_t>(x);
     history_y[s] = static_cast<std::int16_t>(y);
-    for (int f = 0; f < FIELD_COUNT; ++f) history_data_before[f][s] = data_window_snapshot[f];
-    history_data_before[FIELD_SELECTION_MARK][s].clear();
+    for (int f = 0; f < FIELD_COUNT; ++f)
+      history_data_before.set(s, f, f == FIELD_SELECTION_MARK ? std::string() : data_window_snapshot[f]);
+    history_data_before.drop_if_empty(s);
     if (on_grid) store_record(history_data_after, s, x, y);
   } else if (kind == HISTORY_FIELD_DELETED) {
     history_x[s] = static_cast<std::int16_t>(x);
     history_y[s] = static_cast<std::int16_t>(y);
     history_field[s] = static_cast<std::int16_t>(k);
     if (on_grid && k >= 0 && k < FIELD_COUNT && k != FIELD_SELECTION_MARK) {
-      history_data_before[k][s] = component_data.get(x, y, k);
-      history_data_after[k][s].clear();
+      history_data_before.set(s, k, component_data.get(x, y, k));
+      history_data_after.set(s, k, "");
     }
   } else if (kind == HISTORY_MEDIA_DELETED) {
     history_x[s] = static_cast<std::int16_t>(x);
     history_y[s] = static_cast<std::int16_t>(y);
     if (on_grid) {
-      history_data_before[FIELD_MEDIUM][s] = component_data.get(x, y, FIELD_MEDIUM);
-      history_data_before[FIELD_STATE][s] = component_data.get(x, y, FIELD_STATE);
+      history_data_before.set(s, FIELD_MEDIUM, component_data.get(x, y, FIELD_MEDIUM));
+      history_data_before.set(s, FIELD_STATE, component_data.get(x, y, FIELD_STATE));
     }
-    history_data_after[FIELD_MEDIUM][s].clear();
-    history_data_after[FIELD_STATE][s].clear();
+    history_data_after.set(s, FIELD_MEDIUM, "");
+    history_data_after.set(s, FIELD_STATE, "");
   }
   // Any other kind uses up the slot without content; undo and redo pass over it.
 

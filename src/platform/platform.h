@@ -229,6 +229,9 @@ void draw_line(int x1, int y1, int x2, int y2);
 void draw_box(int x, int y, int width, int height);
 // The same in the given colour, leaving the drawing colour unchanged.
 void draw_box_colour(int x, int y, int width, int height, std::uint32_t colour);
+// True when the w x h box at (x, y) overlaps the current drawing target; drawing that lies wholly
+// outside it would change no pixel.
+bool draw_area_visible(int x, int y, int width, int height);
 // A circle around (cx, cy) with radius r, filled or outlined by mode.
 void draw_circle(int cx, int cy, int radius);
 void draw_pixel(int x, int y);

@@ -104,7 +104,8 @@ void redraw_flowsheet() {
         set_component_extent(code);
         const bool selected = component_data.get(cx, cy, FIELD_SELECTION_MARK) == KEY_SELECTED;
         draw_set_colour(rgb(selected ? SELECTED_COMPONENT_RGB : COMPONENT_RGB));
-        update_data_state(cx, cy);
+        // A cell without a record has no data: its state stays "" and nothing is written.
+        if (component_data.find(cx, cy) != nullptr) update_data_state(cx, cy);
         const std::string& state = component_data.get(cx, cy, FIELD_DATA_STATE);
         if (state.empty()) {
           draw_component_symbol(cell_pixel(cx), cell_pixel(cy), "");

@@ -219,6 +219,33 @@ TEST_F(JournalTest, AnActionLargerThanTheRingLeavesTheSheetIntact) {
   EXPECT_EQ(code_at(40, 40), 501);
 }
 
+// The journal keeps a step's field record only while it holds data, and a slot written over by a
+// step without data brings back none of what the slot held before.
+TEST_F(JournalTest, StepsHoldFieldRecordsOnlyWhileTheyCarryData) {
+  place_journalled(10, 10, 501);  // slot 0: no data
+  component_data.set(11, 10, FIELD_SELECTION_MARK, KEY_SELECTED);
+  record_history_step(11, 10, 0, 0, 0, HISTORY_REMOVED, "");  // slot 1: only the selection mark
+  EXPECT_EQ(history_data_before.allocated_steps(), 0);
+  EXPECT_EQ(history_data_after.allocated_steps(), 0);
+
+  write_component_footprint(12, 10, 401);
+  component_data.set(12, 10, FIELD_KV, "4.5");
+  record_history_step(12, 10, 0, 0, 401, HISTORY_INSTALLED, "");  // slot 2: with data
+  EXPECT_EQ(history_data_after.allocated_steps(), 1);
+  EXPECT_EQ(history_data_after.get(2, FIELD_KV), "4.5");
+
+  undo_history_steps();
+  EXPECT_EQ(field(12, 10, FIELD_KV), "");
+  write_component_footprint(13, 10, 501);
+  record_history_step(13, 10, 0, 0, 501, HISTORY_INSTALLED, "");  // slot 2 again, without data
+  EXPECT_EQ(history_data_after.allocated_steps(), 0);
+  undo_history_steps();
+  redo_history_steps();
+  EXPECT_EQ(code_at(13, 10), 501);
+  EXPECT_EQ(field(13, 10, FIELD_KV), "");
+  EXPECT_EQ(component_data.find(13, 10), nullptr);
+}
+
 // Mended: closing the last action after the wrap empties the continuation of slot 4096, not of
 // slot 0.
 TEST_F(JournalTest, ClosingTheLastActionAfterTheWrapClosesSlot4096) {

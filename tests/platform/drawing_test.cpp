@@ -2,6 +2,12 @@
 // circles, clipping at the edges, opaque and keyed blits at any offset, picture limits.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace veskaro {
@@ -49,6 +55,8 @@ TEST_F(Drawing, LinesIncludeBothEndPixelsInEveryDirection) {
       {0, 0, 6, 2, "##.....\n..###..\n.....##\n.......\n.......\n.......\n.......\n"},
       {2, 2, 2, 2, ".......\n.......\n..#....\n.......\n.......\n.......\n.......\n"},
       {-3, 3, 20, 3, ".......\n.......\n.......\n#######\n.......\n.......\n.......\n"},
+      {2, 30, 2, -4, "..#....\n..#....\n..#....\n..#....\n..#....\n..#....\n..#....\n"},
+      {6, 5, 6, 9, ".......\n.......\n.......\n.......\n.......\n......#\n......#\n"},
   };
   for (const Case& c : cases) {
     canvas(7, 7);
@@ -88,6 +96,16 @@ TEST_F(Drawing, ClippingAtTheEdgesOfTheTarget) {
   draw_box(2147483000, 0, 2000, 2);
   draw_box(-2147483000, 0, 2147483000 + 7, 1);
   EXPECT_EQ(image_get_pixel(PICTURE, 6, 0), WHITE);
+}
+
+// Mended: a filled box that begins right of the target painted the target's last column.
+TEST_F(Drawing, AFilledBoxBesideTheTargetPaintsNothing) {
+  draw_box(7, 2, 3, 2);
+  draw_box(100, 0, 5, 7);
+  draw_box(0, 7, 7, 3);
+  draw_box(-9, 0, 9, 7);
+  draw_box_colour(7, 0, 1, 7, WHITE);
+  EXPECT_EQ(art(PICTURE), ".......\n.......\n.......\n.......\n.......\n.......\n.......\n");
 }
 
 TEST_F(Drawing, BoxInAColourLeavesTheDrawingColourUnchanged) {
@@ -199,6 +217,99 @@ TEST_F(Drawing, CuttingAPartIntoANewImage) {
   EXPECT_FALSE(image_cut(905, PICTURE, 0, 0, 0, 2));
   image_free(904);
   EXPECT_FALSE(image_exists(904));
+}
+
+// A new picture is black and a fill over whole rows is cheap; whatever part of a picture was
+// drawn, cleared, copied or saved, every pixel reads as drawn.
+class PictureContents : public ::testing::Test {
+ protected:
+  static constexpr int TALL = 905;
+  static constexpr int OTHER = 906;
+  static constexpr std::uint32_t RED = 0xFF0000;
+  static constexpr std::uint32_t GREEN = 0x00FF00;
+  void TearDown() override {
+    draw_end();
+    for (int n : {TALL, OTHER}) image_free(n);
+  }
+  // A 12 x 300 picture: red everywhere, then green over rows 10..209 and one white pixel.
+  static void draw_red_green() {
+    ASSERT_TRUE(sprite_create(TALL, 12, 300));
+    draw_begin(sprite_get_draw_target(TALL));
+    draw_set_mode(0);
+    draw_box_colour(0, 0, 12, 300, RED);
+    draw_box_colour(0, 10, 12, 200, GREEN);
+    draw_set_colour(WHITE);
+    draw_pixel(3, 100);
+    draw_end();
+  }
+  static std::uint32_t expected(int x, int y) {
+    if (x == 3 && y == 100) return WHITE;
+    return y >= 10 && y < 210 ? GREEN : RED;
+  }
+};
+
+TEST_F(PictureContents, ReplacingAPictureGivesABlackOneWhateverItsSize) {
+  struct Case {
+    int w, h;
+  } sizes[] = {{1100, 1100}, {1100, 1100}, {1000, 700}, {2000, 1500}, {300, 200}, {1200, 1000}};
+  for (const Case& c : sizes) {
+    ASSERT_TRUE(sprite_create(TALL, c.w, c.h)) << c.w << " x " << c.h;
+    EXPECT_EQ(image_get_pixel(TALL, c.w - 1, c.h - 1), 0u) << c.w << " x " << c.h;
+    draw_begin(sprite_get_draw_target(TALL));
+    EXPECT_EQ(draw_get_pixel(c.w / 2, c.h / 2), 0u) << c.w << " x " << c.h;
+    for (int y = 0; y < c.h; y += 50) EXPECT_EQ(draw_get_pixel((y * 7) % c.w, y), 0u) << c.w << " x " << c.h << " row " << y;
+    // Write every row, so that a picture reusing this memory would show it.
+    draw_set_mode(0);
+    draw_set_colour(WHITE);
+    draw_box(1, 0, c.w - 1, c.h);
+    draw_line(0, 0, 0, c.h - 1);
+    draw_end();
+    EXPECT_EQ(image_get_pixel(TALL, 0, c.h / 3), WHITE);
+  }
+}
+
+TEST_F(PictureContents, FillsOverWholeRowsAndDrawingInsideThemReadBack) {
+  draw_red_green();
+  draw_begin(sprite_get_draw_target(TALL));
+  for (int y = 0; y < 300; ++y)
+    for (int x : {0, 3, 11}) {
+      ASSERT_EQ(image_get_pixel(TALL, x, y), expected(x, y)) << x << "," << y;
+      ASSERT_EQ(draw_get_pixel(x, y), expected(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(PictureContents, CopiesCutsAndFilesCarryTheFilledRows) {
+  draw_red_green();
+  // Opaque and keyed copies into a canvas, at an offset.
+  window_open(3, 10, 10, 80, 400, "copies", WINDOW_CAPTION);
+  screen_open_in_window(3, 0, 0, 12, 300);
+  screen_fill(3, 0x0000FF);
+  sprite_blit(3, TALL, 0, -5);
+  draw_begin(screen_get_draw_target(3));
+  for (int y = 0; y < 295; ++y) ASSERT_EQ(draw_get_pixel(3, y), expected(3, y + 5)) << y;
+  EXPECT_EQ(draw_get_pixel(3, 296), 0x0000FFu);
+  ASSERT_TRUE(sprite_create(OTHER, 12, 300));  // black, never drawn: a keyed copy leaves all out
+  screen_fill(3, 0x0000FF);
+  sprite_blit_keyed(3, OTHER, 0, 0);
+  EXPECT_EQ(draw_get_pixel(5, 150), 0x0000FFu);
+  sprite_blit(3, OTHER, 0, 0);
+  EXPECT_EQ(draw_get_pixel(5, 150), 0u);
+  draw_end();
+  window_close(3);
+
+  ASSERT_TRUE(image_cut(OTHER, TALL, 2, 95, 4, 120));
+  for (int y = 0; y < 120; ++y) ASSERT_EQ(image_get_pixel(OTHER, 1, y), expected(3, y + 95)) << y;
+
+  const std::string path = "/tmp/veskaro_drawing_rows_" + std::to_string(::getpid()) + ".bmp";
+  ASSERT_TRUE(image_save_bmp(TALL, path));
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<unsigned char> bytes(200000);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  std::fclose(file);
+  std::remove(path.c_str());
+  ASSERT_TRUE(image_decode(OTHER, bytes.data(), bytes.size()));
+  for (int y = 0; y < 300; ++y) ASSERT_EQ(image_get_pixel(OTHER, 3, y), expected(3, y)) << y;
 }
 
 TEST(Canvas, PresentShowsTheBackBuffer) {

@@ -162,5 +162,58 @@ TEST_F(SymbolPixels, LargeCirclesReachOnePixelPastTheFootprint) {
   EXPECT_TRUE(white(SHEET_IMAGE, 19, 30));
 }
 
+// Near and beyond the edges of a small picture every symbol draws exactly the part of itself that
+// a large picture shows there, and one wholly outside leaves the drawing mode as drawing it would.
+TEST_F(SymbolPixels, SymbolsAtTheEdgesOfAPictureDrawTheirVisiblePartExactly) {
+  constexpr int SMALL = 902;
+  constexpr int LARGE = 903;
+  constexpr int SIDE = 16;
+  constexpr int SHIFT = 400;  // even: rounding halves to even keeps the same pixels
+  ASSERT_TRUE(image_create(LARGE, SIDE + 2 * SHIFT, SIDE + 2 * SHIFT));
+  auto draw_into = [](int picture, int x, int y, int mode) {
+    draw_begin(image_get_draw_target(picture));
+    draw_set_mode(DRAW_MODE_FILLED);
+    draw_box_colour(0, 0, image_get_width(picture), image_get_height(picture), 0);
+    draw_set_mode(mode);
+    draw_component_symbol(x, y, KEY_WITH_DATA);
+  };
+  for (int cell : {13, 40}) {
+    cell_size_px = static_cast<float>(cell);
+    for (int code : symbol_codes()) {
+      current_code = static_cast<std::int16_t>(code);
+      set_component_extent(code);
+      const int w = static_cast<int>(footprint_width_px);
+      const int h = static_cast<int>(footprint_height_px);
+      for (int x : {-w - 3, -w + 1, -w / 2, SIDE - 2, SIDE + 1})
+        for (int y : {-h - 3, -h + 1, -h / 2, SIDE - 2, SIDE + 1}) {
+          ASSERT_TRUE(image_create(SMALL, SIDE, SIDE));
+          draw_into(SMALL, x, y, DRAW_MODE_OUTLINE);
+          draw_into(LARGE, x + SHIFT, y + SHIFT, DRAW_MODE_OUTLINE);
+          draw_end();
+          for (int j = 0; j < SIDE; ++j)
+            for (int i = 0; i < SIDE; ++i)
+              ASSERT_EQ(image_get_pixel(SMALL, i, j), image_get_pixel(LARGE, i + SHIFT, j + SHIFT))
+                  << "code " << code << " at " << cell << " px per cell, anchor " << x << "," << y << ", pixel " << i
+                  << "," << j;
+        }
+      // The mode a symbol leaves set, whether it showed or not: a box drawn next into a black
+      // picture is filled or not.
+      bool filled[2] = {};
+      for (int far : {0, 1}) {
+        draw_into(SMALL, far ? -5000 : 0, 0, DRAW_MODE_FILLED);
+        ASSERT_TRUE(image_create(SMALL, SIDE, SIDE));
+        draw_begin(image_get_draw_target(SMALL));
+        draw_set_colour(colour_compose(255, 255, 255));
+        draw_box(4, 4, 3, 3);
+        filled[far] = draw_get_pixel(5, 5) != 0;
+        draw_end();
+      }
+      EXPECT_EQ(filled[0], filled[1]) << "code " << code;
+    }
+  }
+  image_free(SMALL);
+  image_free(LARGE);
+}
+
 }  // namespace
 }  // namespace veskaro

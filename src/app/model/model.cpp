@@ -79,8 +79,8 @@ std::array<std::int16_t, HISTORY_SLOTS> history_y{};
 std::array<std::int16_t, HISTORY_SLOTS> history_field{};
 std::array<std::int16_t, HISTORY_SLOTS> history_old_code{};
 std::array<std::int16_t, HISTORY_SLOTS> history_new_code{};
-std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_before;
-std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_after;
+JournalRecords history_data_before;
+JournalRecords history_data_after;
 std::array<std::string, HISTORY_SLOTS> history_continuation;
 std::array<std::string, HISTORY_SLOTS> history_kind;
 
@@ -127,6 +127,43 @@ void ComponentStore::clear() {
 }
 
 int ComponentStore::allocated_cells() const {
+  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// JournalRecords
+// ---------------------------------------------------------------------------------------------
+
+JournalRecords::JournalRecords() : slots_(HISTORY_DATA_SLOTS) {}
+
+void JournalRecords::set(int s, int k, std::string_view value) {
+  assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
+  auto& slot = slots_[s];
+  if (!slot) {
+    if (value.empty()) return;
+    slot = std::make_unique<ComponentRecord>();
+  }
+  (*slot)[k].assign(value);
+}
+
+void JournalRecords::store(int s, const ComponentRecord* fields) {
+  assert(s >= 0 && s < HISTORY_DATA_SLOTS);
+  for (int k = 0; k < FIELD_COUNT; ++k)
+    set(s, k, fields && k != FIELD_SELECTION_MARK ? std::string_view((*fields)[k]) : std::string_view());
+  drop_if_empty(s);
+}
+
+void JournalRecords::drop_if_empty(int s) {
+  assert(s >= 0 && s < HISTORY_DATA_SLOTS);
+  auto& slot = slots_[s];
+  if (slot && std::all_of(slot->begin(), slot->end(), [](const std::string& f) { return f.empty(); })) slot.reset();
+}
+
+void JournalRecords::clear() {
+  for (auto& slot : slots_) slot.reset();
+}
+
+int JournalRecords::allocated_steps() const {
   return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
 }
 
@@ -189,10 +226,18 @@ bool footprint_on_grid(int code, int x, int y) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 
-void clear_mark_layer(CellMarkLayer& layer) {
-  for (auto& column : layer)
+void CellMarkLayer::clear() {
+  if (!marks_) return;
+  for (auto& column : *marks_)
     for (auto& mark : column) mark.clear();
 }
+
+const CellMarkLayer::Column& CellMarkLayer::empty_column() {
+  static const Column empty;
+  return empty;
+}
+
+void clear_mark_layer(CellMarkLayer& layer) { layer.clear(); }
 
 void clear_cell_grid(CellGrid& grid) {
   for (auto& column : grid) column.fill(0);
@@ -205,8 +250,8 @@ void clear_journal(bool keep_fields) {
   if (!keep_fields) history_field.fill(0);
   history_old_code.fill(0);
   history_new_code.fill(0);
-  history_data_before.assign(FIELD_COUNT, {});
-  history_data_after.assign(FIELD_COUNT, {});
+  history_data_before.clear();
+  history_data_after.clear();
   for (auto& s : history_continuation) s.clear();
   for (auto& s : history_kind) s.clear();
 }
@@ -315,7 +360,7 @@ const std::string& medium_name(const std::string& medium, const std::string& sta
   return medium_name(digit(medium), digit(state));
 }
 
-int round_half_even(double value) {
+int round_half_even_outside_int(double value) {
   if (!std::isfinite(value)) return 0;
   const double r = std::nearbyint(value);
   if (r >= 2147483647.0) return 2147483647;

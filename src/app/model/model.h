@@ -120,11 +120,34 @@ bool footprint_on_grid(int code, int x, int y);
 // 201 x 201 component codes, indexed [x][y].
 using CellGrid = std::array<std::array<ComponentCode, GRID_SIZE>, GRID_SIZE>;
 
-// 201 x 201 text marks, indexed [x][y]; "" is no mark.
-using CellMarkLayer = std::array<std::array<std::string, GRID_SIZE>, GRID_SIZE>;
-
 // The 61 text fields of one component.
 using ComponentRecord = std::array<std::string, FIELD_COUNT>;
+
+// 201 x 201 text marks, indexed [x][y]; "" is no mark. Only the walks and checks of a calculation
+// use the layers, so a layer takes its memory when it is first indexed for writing; until then
+// every mark reads as "".
+class CellMarkLayer {
+ public:
+  using Column = std::array<std::string, GRID_SIZE>;
+  CellMarkLayer() = default;
+  CellMarkLayer(const CellMarkLayer&) = delete;
+  CellMarkLayer& operator=(const CellMarkLayer&) = delete;
+  Column& operator[](int x) {
+    assert(x >= 0 && x <= GRID_MAX);
+    if (!marks_) marks_ = std::make_unique<std::array<Column, GRID_SIZE>>();
+    return (*marks_)[x];
+  }
+  const Column& operator[](int x) const {
+    assert(x >= 0 && x <= GRID_MAX);
+    return marks_ ? (*marks_)[x] : empty_column();
+  }
+  // Empties every mark.
+  void clear();
+
+ private:
+  static const Column& empty_column();
+  std::unique_ptr<std::array<Column, GRID_SIZE>> marks_;
+};
 
 // 201 x 201 component records. A sheet holds a few hundred components at most, so each cell has
 // a slot whose record is allocated on the first write; an unwritten field reads as "".
@@ -157,6 +180,34 @@ class ComponentStore {
 
  private:
   static int index(int x, int y) { return x * GRID_SIZE + y; }
+  std::vector<std::unique_ptr<ComponentRecord>> slots_;
+};
+
+// The 61 fields of a component before or after each journal step, by step s 0..4096. A step holds
+// a record only while one of its fields is not empty, as the component store does; an unwritten
+// field reads as "".
+class JournalRecords {
+ public:
+  JournalRecords();
+  // Field k of step s; "" when the step holds no record.
+  const std::string& get(int s, int k) const {
+    assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
+    const ComponentRecord* r = slots_[s].get();
+    return r ? (*r)[k] : ComponentStore::empty_text();
+  }
+  // Writes field k of step s. Writing "" into a step without a record allocates nothing.
+  void set(int s, int k, std::string_view value);
+  // Writes all 61 fields of step s from `fields` (nullptr: all empty), field 50 emptied; the step
+  // then holds a record only when one of them is not empty.
+  void store(int s, const ComponentRecord* fields);
+  // Releases the record of step s when all its fields are empty.
+  void drop_if_empty(int s);
+  // Empties every step.
+  void clear();
+  // Number of steps holding a record.
+  int allocated_steps() const;
+
+ private:
   std::vector<std::unique_ptr<ComponentRecord>> slots_;
 };
 
@@ -239,9 +290,9 @@ extern std::array<std::int16_t, HISTORY_SLOTS> history_y;
 extern std::array<std::int16_t, HISTORY_SLOTS> history_field;
 extern std::array<std::int16_t, HISTORY_SLOTS> history_old_code;
 extern std::array<std::int16_t, HISTORY_SLOTS> history_new_code;
-// [k 0..60][s 0..4096]: the 61 fields before and after step s.
-extern std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_before;
-extern std::vector<std::array<std::string, HISTORY_DATA_SLOTS>> history_data_after;
+// The 61 fields before and after step s (0..4096).
+extern JournalRecords history_data_before;
+extern JournalRecords history_data_after;
 extern std::array<std::string, HISTORY_SLOTS> history_continuation;
 extern std::array<std::string, HISTORY_SLOTS> history_kind;
 
@@ -279,7 +330,16 @@ const std::string& medium_name(int medium, int state);
 const std::string& medium_name(const std::string& medium, const std::string& state);
 
 // Rounds to the nearest integer, ties to even (every float-to-integer conversion of the program
-// except the mouse-to-cell formulas).
-int round_half_even(double value);
+// except the mouse-to-cell formulas); values beyond the int range give its ends, NaN gives 0.
+int round_half_even_outside_int(double value);
+inline int round_half_even(double value) {
+  if (value > -2147483648.0 && value < 2147483647.0) {
+    // Adding and taking away 1.5 * 2^52 leaves the value rounded to a whole number, ties to even,
+    // in the default rounding mode that the program never changes.
+    const double whole = (value + 0x1.8p52) - 0x1.8p52;
+    return static_cast<int>(whole);
+  }
+  return round_half_even_outside_int(value);
+}
 
 }  // namespace veskaro

@@ -1,6 +1,8 @@
 // The flow-sheet model: footprints, the anchor lookup and the empty state of a fresh start.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/model/model.h"
 #include "test_support.h"
 
@@ -100,7 +102,9 @@ TEST_F(ModelTest, FreshStartHasEveryFlagEmpty) {
     EXPECT_EQ(*flag, "");
   EXPECT_EQ(component_names.size(), 1001u);
   EXPECT_EQ(field_labels.size(), 33u);
-  EXPECT_EQ(history_data_before.size(), 61u);
+  EXPECT_EQ(history_data_before.get(HISTORY_DATA_SLOTS - 1, FIELD_DATA_STATE), "");
+  EXPECT_EQ(history_data_before.allocated_steps(), 0);
+  EXPECT_EQ(history_data_after.allocated_steps(), 0);
   EXPECT_EQ(component_data.allocated_cells(), 0);
 }
 
@@ -124,13 +128,30 @@ TEST_F(ModelTest, NewSheetKeepsHistoryFieldOnly) {
   history_x[7] = 3;
   history_field[7] = 2;
   history_kind[7] = "x";
-  history_data_before[2][7] = "1";
+  history_data_before.set(7, 2, "1");
   recreate_grid_and_journal();
   EXPECT_EQ(flow_sheet_grid[3][3], 0);
   EXPECT_EQ(history_x[7], 0);
   EXPECT_EQ(history_kind[7], "");
-  EXPECT_EQ(history_data_before[2][7], "");
+  EXPECT_EQ(history_data_before.get(7, 2), "");
+  EXPECT_EQ(history_data_before.allocated_steps(), 0);
   EXPECT_EQ(history_field[7], 2);
+}
+
+TEST_F(ModelTest, MarkLayersReadEmptyUntilWrittenAndAreEmptiedWhole) {
+  const CellMarkLayer& marks = tee_flow_left;
+  EXPECT_EQ(marks[200][200], "");
+  tee_flow_left[3][4] = "links";
+  tee_flow_left[200][0] = "rauf";
+  EXPECT_EQ(marks[3][4], "links");
+  EXPECT_EQ(marks[200][0], "rauf");
+  EXPECT_EQ(marks[4][3], "");
+  clear_mark_layer(tee_flow_left);
+  EXPECT_EQ(marks[3][4], "");
+  EXPECT_EQ(marks[200][0], "");
+  tee_flow_left[5][5] = "runter";
+  create_model();
+  EXPECT_EQ(marks[5][5], "");
 }
 
 TEST_F(ModelTest, LanguageTableReadersAreBoundsChecked) {
@@ -155,7 +176,10 @@ TEST_F(ModelTest, RoundingIsHalfToEven) {
     double in;
     int out;
   } cases[] = {{1522.5, 1522}, {1654.5, 1654}, {1430.5, 1430}, {1580.5, 1580}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-               {-1.5, -2}, {2.4999, 2}};
+               {-1.5, -2}, {2.4999, 2}, {0.49999999999999994, 0}, {4503599627370495.5, 2147483647},
+               {2147483646.5, 2147483646}, {2147483647.5, 2147483647}, {-2147483648.5, -2147483647 - 1},
+               {-2147483647.5, -2147483647 - 1}, {1e300, 2147483647}, {-1e300, -2147483647 - 1},
+               {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0}};
   for (const auto& c : cases) EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
 }
 
