@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datawindow/units.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -9,10 +9,10 @@
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "datawindow/calculation_run.h"
-#include "datawindow/units.h"
 #include "editing/component_colour.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "values/units.h"
 
 namespace veskaro {
 

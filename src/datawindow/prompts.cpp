@@ -4,10 +4,10 @@
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "editing/component_colour.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "values/units.h"
 
 namespace veskaro {
 

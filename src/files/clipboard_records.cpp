@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
+#include "values/units.h"
 
 namespace veskaro {
 

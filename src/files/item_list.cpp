@@ -8,9 +8,9 @@
 #include "app/messages.h"
 #include "app/model/model.h"
 #include "app/settings.h"
-#include "datawindow/units.h"
 #include "files/load_checks.h"
 #include "platform/platform.h"
+#include "values/units.h"
 
 namespace veskaro {
 

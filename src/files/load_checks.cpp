@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "editing/editing.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -8,7 +8,6 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "hydraulics/flows.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/identification.h"
@@ -18,6 +17,7 @@
 #include "queries/segment_queries.h"
 #include "queries/workspace.h"
 #include "topology/calc_point_walkers.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -7,7 +7,6 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/identification.h"
 #include "queries/medium_queries.h"
@@ -15,6 +14,7 @@
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -7,11 +7,11 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/line_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -5,7 +5,6 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
@@ -14,6 +13,7 @@
 #include "queries/segment_queries.h"
 #include "queries/tee_balance.h"
 #include "queries/workspace.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/line_query_engine.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/exit_order.h"
 #include "topology/walker.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -8,8 +8,8 @@
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/property_tables.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "datawindow/units.h"
 #include "queries/line_queries.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
+#include "values/units.h"
 
 namespace veskaro {
 

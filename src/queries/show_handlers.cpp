@@ -7,10 +7,10 @@
 #include "app/messages.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "queries/phase_context.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
+#include "values/units.h"
 
 namespace veskaro {
 

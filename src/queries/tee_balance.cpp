@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "datawindow/units.h"
 #include "topology/codes.h"
 #include "topology/exit_order.h"
 #include "topology/walker.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -6,11 +6,11 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "thermal/thermal_steps.h"
+#include "values/units.h"
 
 namespace veskaro {
 

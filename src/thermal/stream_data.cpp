@@ -7,7 +7,6 @@
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
 #include "queries/pressure_queries.h"
@@ -15,6 +14,7 @@
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "thermal/thermal_steps.h"
+#include "values/units.h"
 
 namespace veskaro {
 

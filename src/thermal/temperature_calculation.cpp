@@ -9,7 +9,6 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/identification.h"
 #include "queries/line_queries.h"
@@ -19,6 +18,7 @@
 #include "thermal/temperature.h"
 #include "thermal/temperature_stages.h"
 #include "topology/calc_point_walkers.h"
+#include "values/units.h"
 
 namespace veskaro {
 

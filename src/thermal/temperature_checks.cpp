@@ -11,14 +11,14 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/medium_queries.h"
 #include "queries/phase_context.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
-#include "thermal/thermal.h"
 #include "thermal/temperature_stages.h"
+#include "thermal/thermal.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -8,7 +8,6 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/identification.h"
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
@@ -19,6 +18,7 @@
 #include "topology/codes.h"
 #include "topology/exit_steppers.h"
 #include "topology/walker.h"
+#include "values/units.h"
 
 namespace veskaro {
 

@@ -7,12 +7,12 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/pressure_queries.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/exit_order.h"
 #include "topology/pressure_walkers.h"
+#include "values/units.h"
 
 namespace veskaro {
 

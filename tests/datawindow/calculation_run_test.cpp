@@ -13,11 +13,11 @@
 #include "app/startup.h"
 #include "datawindow/calculation_run.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
 #include "queries/property_tables.h"
 #include "test_support.h"
+#include "values/units.h"
 #include "view/view.h"
 
 namespace veskaro {

@@ -12,10 +12,10 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "values/units.h"
 #include "view/view.h"
 
 namespace veskaro {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "../queries/query_fixture.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/workspace.h"
+#include "values/units.h"
 
 namespace veskaro {
 namespace {

@@ -17,12 +17,12 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "hydraulics/hydraulics.h"
 #include "platform/platform.h"
 #include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
+#include "values/units.h"
 #include "view/view.h"
 
 namespace veskaro {

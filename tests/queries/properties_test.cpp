@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/model/model.h"
-#include "datawindow/units.h"
 #include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "test_support.h"
+#include "values/units.h"
 
 namespace veskaro {
 namespace {

@@ -9,11 +9,11 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
 #include "query_fixture.h"
+#include "values/units.h"
 #include "view/view.h"
 
 namespace veskaro {

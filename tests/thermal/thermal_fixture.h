@@ -15,12 +15,12 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "datawindow/data_window.h"
-#include "datawindow/units.h"
 #include "platform/platform.h"
 #include "queries/property_tables.h"
 #include "queries/query_fixture.h"
 #include "topology/flow_tracing.h"
 #include "topology/topology_check.h"
+#include "values/units.h"
 #include "view/view.h"
 
 namespace veskaro {

@@ -1,7 +1,7 @@
 // The unit table, the display of stored fields in the chosen units, the parsing of typed values
 // with the ranges of their fields, and the text forms of stored numbers.
 
-#include "datawindow/units.h"
+#include "values/units.h"
 
 #include <cassert>
 #include <charconv>

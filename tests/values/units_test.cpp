@@ -10,8 +10,8 @@
 
 #include "app/model/model.h"
 #include "app/settings.h"
-#include "datawindow/units.h"
 #include "test_support.h"
+#include "values/units.h"
 
 namespace veskaro {
 namespace {
