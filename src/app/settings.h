@@ -1,6 +1,8 @@
 #pragma once
 // The user's settings: program-wide texts compared as exact text, and the preferences file in
-// the program's folder that keeps them between runs.
+// the program's folder that keeps them between runs. The display settings that the conversions
+// read, the chosen label of each unit group and decimal_places, are kept with the unit table
+// (values/units.h); this file reads, writes and repairs them with the others.
 
 #include <span>
 #include <string>
@@ -16,7 +18,6 @@ namespace veskaro {
 // ---------------------------------------------------------------------------------------------
 
 extern std::string ui_language;            // "deutsch", "spanisch", otherwise English
-extern std::string decimal_places;         // "0".."10"
 extern std::string carry_mode;             // KEY_WITHOUT_DATA, KEY_STATIC_DATA, KEY_STATIC_AND_DYNAMIC_DATA
 extern std::string enter_prompted_values;  // "ja" / "nein"
 extern std::string start_window_enabled;   // "ja" / "nein"
@@ -47,25 +48,8 @@ extern std::string palette_show_outlets;
 extern std::string pref_window_width;
 extern std::string pref_window_height;
 
-// Display units: the German label of the chosen unit, whatever the interface language.
-extern std::string unit_diameter;
-extern std::string unit_pressure;
-extern std::string unit_temperature;
-extern std::string unit_volume_flow;
-extern std::string unit_mass_flow;
-extern std::string unit_velocity;
-extern std::string unit_kv;
-extern std::string unit_pipe_length;
-extern std::string unit_density;
-extern std::string unit_heat_transfer_coefficient;
-extern std::string unit_kinematic_viscosity;
-extern std::string unit_dynamic_viscosity;
-extern std::string unit_heat_transfer_area;
-extern std::string unit_heat_power;
-extern std::string unit_specific_heat;
-extern std::string unit_normal_density;
-extern std::string unit_heat_of_evaporation;
-// Fixed labels, shown beside a value; no conversion depends on them.
+// The fixed unit labels, shown beside a value; no conversion depends on them. The chosen labels
+// of the unit groups are kept with the unit table (values/units.h).
 extern std::string unit_roughness;
 extern std::string unit_molar_heat_capacity;
 extern std::string unit_vdw_a;

@@ -4,7 +4,6 @@
 namespace veskaro {
 
 std::string ui_language;
-std::string decimal_places;
 std::string carry_mode;
 std::string enter_prompted_values;
 std::string start_window_enabled;
@@ -31,23 +30,6 @@ std::string palette_show_inlets;
 std::string palette_show_outlets;
 std::string pref_window_width;
 std::string pref_window_height;
-std::string unit_diameter;
-std::string unit_pressure;
-std::string unit_temperature;
-std::string unit_volume_flow;
-std::string unit_mass_flow;
-std::string unit_velocity;
-std::string unit_kv;
-std::string unit_pipe_length;
-std::string unit_density;
-std::string unit_heat_transfer_coefficient;
-std::string unit_kinematic_viscosity;
-std::string unit_dynamic_viscosity;
-std::string unit_heat_transfer_area;
-std::string unit_heat_power;
-std::string unit_specific_heat;
-std::string unit_normal_density;
-std::string unit_heat_of_evaporation;
 std::string unit_roughness;
 std::string unit_molar_heat_capacity;
 std::string unit_vdw_a;

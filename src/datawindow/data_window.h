@@ -6,6 +6,8 @@
 // Typed values are written back whenever a field loses the keyboard focus; changes of pipes are
 // journalled as one step when the window closes. The prompts ask the user for a value that a
 // calculation lacks.
+//
+// Values are shown in their display units and read back through the unit table (values/units.h).
 
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "app/model/model.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

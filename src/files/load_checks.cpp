@@ -7,7 +7,8 @@
 
 #include "app/model/model.h"
 #include "editing/editing.h"
-#include "values/units.h"
+#include "values/field_ranges.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -17,7 +17,6 @@
 #include "queries/segment_queries.h"
 #include "queries/workspace.h"
 #include "topology/calc_point_walkers.h"
-#include "values/units.h"
 
 namespace veskaro {
 

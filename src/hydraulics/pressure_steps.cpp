@@ -11,7 +11,7 @@
 #include "queries/line_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -13,7 +13,8 @@
 #include "queries/segment_queries.h"
 #include "queries/tee_balance.h"
 #include "queries/workspace.h"
-#include "values/units.h"
+#include "values/field_ranges.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -10,7 +10,7 @@
 #include "topology/codes.h"
 #include "topology/exit_order.h"
 #include "topology/walker.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -9,7 +9,7 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "queries/property_tables.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

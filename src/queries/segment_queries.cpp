@@ -7,7 +7,7 @@
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

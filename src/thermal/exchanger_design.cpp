@@ -10,7 +10,6 @@
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "thermal/thermal_steps.h"
-#include "values/units.h"
 
 namespace veskaro {
 

@@ -14,7 +14,7 @@
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "thermal/thermal_steps.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

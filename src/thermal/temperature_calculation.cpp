@@ -18,7 +18,7 @@
 #include "thermal/temperature.h"
 #include "thermal/temperature_stages.h"
 #include "topology/calc_point_walkers.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -18,7 +18,7 @@
 #include "thermal/temperature.h"
 #include "thermal/temperature_stages.h"
 #include "thermal/thermal.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

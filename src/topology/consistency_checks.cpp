@@ -10,7 +10,7 @@
 #include "queries/line_queries.h"
 #include "queries/phase_context.h"
 #include "queries/workspace.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -18,7 +18,7 @@
 #include "topology/codes.h"
 #include "topology/exit_steppers.h"
 #include "topology/walker.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

@@ -12,7 +12,7 @@
 #include "topology/codes.h"
 #include "topology/exit_order.h"
 #include "topology/pressure_walkers.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 

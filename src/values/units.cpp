@@ -1,18 +1,34 @@
-// The unit table, the display of stored fields in the chosen units, the parsing of typed values
-// with the ranges of their fields, and the text forms of stored numbers.
+// The unit table, the display settings in force, the display of stored fields in the chosen
+// units and the parsing of typed values into their stored form.
 
 #include "values/units.h"
 
 #include <cassert>
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <system_error>
 
 #include "app/model/model.h"
-#include "app/settings.h"
+#include "values/field_ranges.h"
+#include "values/number_text.h"
 
 namespace veskaro {
+
+std::string unit_diameter;
+std::string unit_pressure;
+std::string unit_temperature;
+std::string unit_volume_flow;
+std::string unit_mass_flow;
+std::string unit_velocity;
+std::string unit_kv;
+std::string unit_pipe_length;
+std::string unit_density;
+std::string unit_heat_transfer_coefficient;
+std::string unit_kinematic_viscosity;
+std::string unit_dynamic_viscosity;
+std::string unit_heat_transfer_area;
+std::string unit_heat_power;
+std::string unit_specific_heat;
+std::string unit_normal_density;
+std::string unit_heat_of_evaporation;
+std::string decimal_places;
 
 namespace {
 
@@ -193,52 +209,8 @@ constexpr UnitGroup FIELD_UNIT_GROUPS[30] = {
     UNIT_GROUP_NONE,                       // 29 van der Waals b
 };
 
-struct FieldRange {
-  double lower;
-  double upper;
-};
-
-// Ranges of fields 1..29 in their internal units; slot 0 is unused.
-constexpr FieldRange FIELD_RANGES[30] = {
-    {0, 0},                  // 0 item tag: no range
-    {0.00001, 100},          // 1 nominal diameter, m
-    {0, 100000000},          // 2 pressure, Pa
-    {0, 3273.15},            // 3 temperature, K (3000 °C)
-    {0, 100000},             // 4 volume flow, m³/s
-    {0, 10000000},           // 5 mass flow, kg/s
-    {0.00001, 10000000},     // 6 velocity, m/s
-    {0.0001, 1000000},       // 7 kv, m³/h
-    {0.1, 10000000},         // 8 pipe length, m
-    {0.1, 20000},            // 9 density, kg/m³
-    {0.00001, 20},           // 10 heat-transfer coefficient, kW/(m² K)
-    {0.0000001, 100000},     // 11 kinematic viscosity, m²/s
-    {0.0000001, 100000},     // 12 dynamic viscosity, Pa s
-    {0.00001, 100000},       // 13 heat-transfer area, m²
-    {0.00001, 10000000},     // 14 heat duty, kW
-    {0, 100000},             // 15 zeta
-    {0.00001, 100},          // 16 roughness, mm
-    {1, 2},                  // 17 adiabatic exponent
-    {0.5, 5},                // 18 specific heat, kJ/(kg K)
-    {0.1, 20000},            // 19 standard density, kg/m³
-    {0.00001, 25000},        // 20 heat of evaporation, kJ/kg
-    {0, 100000000},          // 21 inlet pressure, Pa
-    {0, 100000000},          // 22 outlet pressure, Pa
-    {0, 1000},               // 23 molar heat capacity, J/(mol K)
-    {0, 100000},             // 24 inlet volume flow, m³/s
-    {0, 100000},             // 25 outlet volume flow, m³/s
-    {0, 100000000},          // 26 steam-trap inlet pressure, Pa
-    {0, 100000000},          // 27 steam-trap outlet pressure, Pa
-    {0, 10},                 // 28 van der Waals a
-    {0, 1},                  // 29 van der Waals b
-};
-
 constexpr int DEFAULT_DECIMAL_PLACES = 2;
 constexpr int MAX_DECIMAL_PLACES = 10;
-constexpr int STORED_DECIMALS = 16;
-constexpr int COMPUTED_DECIMALS = 10;
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The row of the group whose label equals the group's label setting, or nullptr.
 const UnitRow* chosen_unit_row(UnitGroup group) {
@@ -324,121 +296,8 @@ double display_to_internal(int k, double value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Ranges
+// Display and parse
 // ---------------------------------------------------------------------------------------------
-
-bool field_has_range(int k) { return k >= 1 && k <= 29; }
-
-double field_lower_bound(int k) {
-  assert(field_has_range(k));
-  return field_has_range(k) ? FIELD_RANGES[k].lower : 0;
-}
-
-double field_upper_bound(int k) {
-  assert(field_has_range(k));
-  return field_has_range(k) ? FIELD_RANGES[k].upper : 0;
-}
-
-double clamp_to_field_range(int k, double value) {
-  if (!field_has_range(k)) return value;
-  const FieldRange& range = FIELD_RANGES[k];
-  if (!(value >= range.lower)) value = range.lower;  // also NaN
-  if (value > range.upper) value = range.upper;
-  return value;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Numbers as text
-// ---------------------------------------------------------------------------------------------
-
-double read_decimal_number(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t start = i;
-  std::size_t digits = 0;
-  while (i < text.size() && is_digit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && is_digit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  // The exponent counts only when at least one digit follows the e and its sign.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && is_digit(text[j])) {
-      while (j < text.size() && is_digit(text[j])) ++j;
-      i = j;
-    }
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data() + start, text.data() + i, value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    // Too large gives the largest double, too small gives 0, each with its sign below.
-    std::size_t e = start;
-    while (e < i && text[e] != 'e' && text[e] != 'E') ++e;
-    const bool tiny = e < i && text.find('-', e) < i;
-    value = tiny ? 0.0 : std::numeric_limits<double>::max();
-  } else if (error != std::errc()) {
-    value = 0;
-  }
-  return negative ? -value : value;
-}
-
-int read_whole_number(std::string_view text, int fallback) {
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i >= text.size() || !is_digit(text[i])) return fallback;
-  long long value = 0;
-  while (i < text.size() && is_digit(text[i])) {
-    if (value < 1000000000) value = value * 10 + (text[i] - '0');
-    ++i;
-  }
-  return static_cast<int>(negative ? -value : value);
-}
-
-std::string fixed_decimals_text(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  // The largest double in fixed notation has 309 digits before the point.
-  char buffer[400];
-  // The shortest text that reads back as the same double, padded with zeros, when it needs no
-  // more decimals than asked for: 1.4 stays 1.4000000000000000 instead of the 1.3999999999999999
-  // of its binary expansion, so that equal values typed and computed start with equal digits.
-  const auto [short_end, short_error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (short_error == std::errc()) {
-    std::string text(buffer, short_end);
-    const std::size_t point = text.find('.');
-    const int present = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    if (present <= decimals) {
-      if (decimals > 0) {
-        if (point == std::string::npos) text += '.';
-        text.append(static_cast<std::size_t>(decimals - present), '0');
-      }
-      return text;
-    }
-  }
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return {};
-  return std::string(buffer, end);
-}
-
-std::string stored_value_text(double value) { return fixed_decimals_text(value, STORED_DECIMALS); }
-
-std::string computed_value_text(double value) {
-  if (!std::isfinite(value)) return {};
-  return fixed_decimals_text(value, COMPUTED_DECIMALS);
-}
 
 int display_decimal_places() {
   int n = read_whole_number(decimal_places, DEFAULT_DECIMAL_PLACES);
@@ -446,10 +305,6 @@ int display_decimal_places() {
   if (n > MAX_DECIMAL_PLACES) n = MAX_DECIMAL_PLACES;
   return n;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Display and parse
-// ---------------------------------------------------------------------------------------------
 
 void format_field_in_display_unit(int x, int y, int k) {
   if (!cell_on_grid(x, y) || k < 0 || k >= FIELD_COUNT) {

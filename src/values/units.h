@@ -1,14 +1,14 @@
 #pragma once
 // Display units: the unit table of the seventeen quantities whose display unit the user picks in
-// the Units menu, the conversion of a stored field into the text that is shown, the conversion of
-// a typed text into the stored value with the range of its field, and the two text forms in which
-// numbers stand in the component data (typed and loaded values with sixteen decimals, computed
-// values with ten).
+// the Units menu, the display settings in force (the chosen label of each group and the number of
+// decimals shown), the conversion of a stored field into the text that is shown, and the
+// conversion of a typed text into the stored value, clamped to the range of its field
+// (values/field_ranges.h) and written as values/number_text.h writes typed values.
 //
 // Every stored number is decimal text in the internal unit of its field (Pa absolute, K, m, m³/s,
-// kg/s, ...). The chosen display unit of each group is kept as its German label in one unit-label
-// setting (unit_pressure and its sisters, app/settings.h); the routines here read those settings
-// and decimal_places at every call.
+// kg/s, ...). The chosen display unit of each group is kept here as its German label, one
+// unit-label setting per group; the routines read those settings and decimal_places at every
+// call. The Units menu, the options dialog and the preferences file (app/settings.h) set them.
 
 #include <array>
 #include <span>
@@ -161,6 +161,32 @@ inline constexpr std::string_view UNIT_BTU_PER_LBM = "Btu/lbm";
 inline constexpr std::string_view UNIT_CAL_PER_LBM = "cal/lbm";
 
 // ---------------------------------------------------------------------------------------------
+// Display settings in force
+// ---------------------------------------------------------------------------------------------
+
+// The chosen label of each unit group: one label of the group's rows in the unit table (German,
+// whatever the interface language), or a label no row names, which shows internal values.
+extern std::string unit_diameter;
+extern std::string unit_pressure;
+extern std::string unit_temperature;
+extern std::string unit_volume_flow;
+extern std::string unit_mass_flow;
+extern std::string unit_velocity;
+extern std::string unit_kv;
+extern std::string unit_pipe_length;
+extern std::string unit_density;
+extern std::string unit_heat_transfer_coefficient;
+extern std::string unit_kinematic_viscosity;
+extern std::string unit_dynamic_viscosity;
+extern std::string unit_heat_transfer_area;
+extern std::string unit_heat_power;
+extern std::string unit_specific_heat;
+extern std::string unit_normal_density;
+extern std::string unit_heat_of_evaporation;
+// The number of decimals of a shown value as a whole number, "0".."10".
+extern std::string decimal_places;
+
+// ---------------------------------------------------------------------------------------------
 // The unit table
 // ---------------------------------------------------------------------------------------------
 
@@ -203,43 +229,12 @@ double internal_to_display(int k, double value);
 double display_to_internal(int k, double value);
 
 // ---------------------------------------------------------------------------------------------
-// Ranges of the numeric fields (internal units, bounds included)
+// Display and parse
 // ---------------------------------------------------------------------------------------------
 
-// True for the numeric fields 1..29, which have a range.
-bool field_has_range(int k);
-double field_lower_bound(int k);
-double field_upper_bound(int k);
-// Moves value into the range of field k: below the lower bound gives the lower bound, then above
-// the upper bound the upper bound; a value that compares with neither (NaN) gives the lower bound.
-double clamp_to_field_range(int k, double value);
-
-// ---------------------------------------------------------------------------------------------
-// Numbers as text
-// ---------------------------------------------------------------------------------------------
-
-// Reads a decimal number the way every stored or typed value is read: leading blanks, an optional
-// sign, digits with a decimal point (a comma ends the number), an optional exponent; reading stops
-// at the first other character; a text without a number reads as 0. Never gives inf or NaN (a
-// number too large for a double reads as the largest double of its sign).
-double read_decimal_number(std::string_view text);
-// Reads a whole number: leading blanks, optional sign, digits; `fallback` when there are no digits.
-int read_whole_number(std::string_view text, int fallback);
-// Fixed-point text with exactly `decimals` digits after the point (no point for 0), no exponent,
-// no separators, "-" before a negative value also when it rounds to zero.
-std::string fixed_decimals_text(double value, int decimals);
-// The form of typed and loaded values in the component data: sixteen decimals.
-std::string stored_value_text(double value);
-// The form of computed values in the component data: ten decimals; "" (no value) for a value
-// that is not a finite number, so that no inf or NaN is ever stored.
-std::string computed_value_text(double value);
 // The number of decimals of a shown value: decimal_places read as a whole number, 2 when it holds
 // none, kept within 0..10.
 int display_decimal_places();
-
-// ---------------------------------------------------------------------------------------------
-// Display and parse
-// ---------------------------------------------------------------------------------------------
 
 // Turns field k of the component anchored at (x, y) into its shown text, left in result_text:
 // "" for an empty field; otherwise the stored number converted into the display unit of its group

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "queries/property_tables.h"
 #include "test_support.h"
+#include "values/number_text.h"
 #include "values/units.h"
 #include "view/view.h"
 

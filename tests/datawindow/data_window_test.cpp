@@ -15,6 +15,8 @@
 #include "editing/editing.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "values/field_ranges.h"
+#include "values/number_text.h"
 #include "values/units.h"
 #include "view/view.h"
 

@@ -6,7 +6,7 @@
 #include "../queries/query_fixture.h"
 #include "hydraulics/hydraulics.h"
 #include "queries/workspace.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 namespace {

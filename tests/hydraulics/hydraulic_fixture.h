@@ -22,6 +22,7 @@
 #include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
+#include "values/number_text.h"
 #include "values/units.h"
 #include "view/view.h"
 

@@ -9,7 +9,7 @@
 #include "queries/properties.h"
 #include "queries/property_tables.h"
 #include "test_support.h"
-#include "values/units.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 namespace {

@@ -13,6 +13,7 @@
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
 #include "query_fixture.h"
+#include "values/number_text.h"
 #include "values/units.h"
 #include "view/view.h"
 

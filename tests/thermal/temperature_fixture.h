@@ -23,7 +23,7 @@
 #include "thermal/thermal.h"
 #include "topology/flow_tracing.h"
 #include "topology/topology_check.h"
-#include "values/units.h"
+#include "values/number_text.h"
 #include "view/view.h"
 
 namespace veskaro {

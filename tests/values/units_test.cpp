@@ -11,6 +11,7 @@
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "test_support.h"
+#include "values/number_text.h"
 #include "values/units.h"
 
 namespace veskaro {
