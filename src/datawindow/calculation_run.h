@@ -10,8 +10,9 @@ namespace veskaro {
 // Kind of a row of the dispatch table.
 enum CalculationKind { CALCULATION_NONE, CALCULATION_CALCULATE, CALCULATION_SHOW };
 
-// The routines a row can name. The hydraulic and thermal calculations are not part of the
-// program yet: their rows are kept and the run calls nothing for them.
+// The routines a row can name: the hydraulic calculations (hydraulics/hydraulics.h,
+// hydraulics/flows.h), the thermal calculations (thermal/thermal.h, thermal/temperature.h) and the
+// Show handlers of the medium properties (queries/show_handlers.h).
 enum CalculationRoutine {
   ROUTINE_NONE,
   ROUTINE_CALC_NOMINAL_DIAMETER,
