@@ -17,16 +17,24 @@ constexpr int COMPUTED_DECIMALS = 10;
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-double read_decimal_number(std::string_view text) {
+// The start of every number: leading blanks and an optional sign. Returns the position after
+// them and whether the sign was a minus.
+std::size_t skip_blanks_and_sign(std::string_view text, bool& negative) {
   std::size_t i = 0;
   while (i < text.size() && is_blank(text[i])) ++i;
-  bool negative = false;
+  negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
+  return i;
+}
+
+}  // namespace
+
+double read_decimal_number(std::string_view text) {
+  bool negative = false;
+  std::size_t i = skip_blanks_and_sign(text, negative);
   const std::size_t start = i;
   std::size_t digits = 0;
   while (i < text.size() && is_digit(text[i])) ++i, ++digits;
@@ -60,13 +68,8 @@ double read_decimal_number(std::string_view text) {
 }
 
 int read_whole_number(std::string_view text, int fallback) {
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  std::size_t i = skip_blanks_and_sign(text, negative);
   if (i >= text.size() || !is_digit(text[i])) return fallback;
   long long value = 0;
   while (i < text.size() && is_digit(text[i])) {
