@@ -17,8 +17,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
 // The liquid rules of a pipe calculation: a volume flow from beyond valves for a liquid (whole
 // part of the density above 200, or water), whose cell is the query's found cell in any case; a
 // density from beyond valves only when its whole part is above 200.

@@ -23,13 +23,6 @@ bool is_flow_heat_element(std::string_view kind) {
 
 namespace {
 
-int count_known(std::initializer_list<const std::string*> slots) {
-  int n = 0;
-  for (const std::string* s : slots)
-    if (!s->empty()) ++n;
-  return n;
-}
-
 int pressure_difference_count() {
   int n = count_known({&wk_pressure_upstream, &wk_pressure_downstream, &wk_diameter, &wk_kv, &wk_pipe_length,
                        &wk_roughness, &wk_normal_density});

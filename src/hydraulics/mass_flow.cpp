@@ -23,14 +23,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
-bool all_known(std::initializer_list<const std::string*> slots) {
-  for (const std::string* s : slots)
-    if (s->empty()) return false;
-  return true;
-}
-
 void not_possible(int x, int y) { show_message(MSG_MASS_FLOW_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
 
 bool cancelled() { return result_text == ANSWER_CANCEL; }

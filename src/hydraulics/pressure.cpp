@@ -21,8 +21,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
 void set_point(bool upstream, std::string_view value, std::string_view kind, int px, int py) {
   std::string& slot = upstream ? wk_pressure_upstream : wk_pressure_downstream;
   std::string& slot_kind = upstream ? wk_pressure_upstream_kind : wk_pressure_downstream_kind;

@@ -17,8 +17,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
 // Which end of the section the clicked cell is.
 enum class ClickedPoint { UPSTREAM, DOWNSTREAM, NEITHER };
 

@@ -18,14 +18,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
-bool all_known(std::initializer_list<const std::string*> slots) {
-  for (const std::string* s : slots)
-    if (s->empty()) return false;
-  return true;
-}
-
 // Copies a flow found on the line unchanged into the calculation point.
 void store_found(int x, int y, const std::string& value) { component_data.set(x, y, FIELD_VOLUME_FLOW, value); }
 

@@ -20,8 +20,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& slot) { return !slot.empty(); }
-
 // The pressure points of (x, y), the direction of their section and its one nominal diameter.
 // False after message 221 when the section carries two different diameters.
 bool take_section_and_diameter(int x, int y) {

@@ -420,4 +420,23 @@ void reset_calc_working_set() {
   for (std::string* t : RESET_TEXT_SLOTS) t->clear();
 }
 
+bool all_known(std::initializer_list<const std::string*> slots) {
+  for (const std::string* s : slots)
+    if (s->empty()) return false;
+  return true;
+}
+
+bool all_empty(std::initializer_list<const std::string*> slots) {
+  for (const std::string* s : slots)
+    if (!s->empty()) return false;
+  return true;
+}
+
+int count_known(std::initializer_list<const std::string*> slots) {
+  int n = 0;
+  for (const std::string* s : slots)
+    if (!s->empty()) ++n;
+  return n;
+}
+
 }  // namespace veskaro

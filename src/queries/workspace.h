@@ -6,7 +6,9 @@
 // register (result_text, found_x, found_y, found_code, found_pressure_kind) lives with the model.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace veskaro {
 
@@ -220,6 +222,13 @@ extern std::int16_t wk_end1_kind_x, wk_end1_kind_y, wk_end2_kind_x, wk_end2_kind
 extern std::int16_t wk_smallest_kv_valve_x, wk_smallest_kv_valve_y;
 // the number of valves with a kv value on the line section
 extern std::int16_t wk_valve_count_value;
+
+// A slot counts as known when its text is not empty.
+inline bool known(std::string_view slot) { return !slot.empty(); }
+// Whether every slot named is known, or every one empty; how many of them are known.
+bool all_known(std::initializer_list<const std::string*> slots);
+bool all_empty(std::initializer_list<const std::string*> slots);
+int count_known(std::initializer_list<const std::string*> slots);
 
 // Empties FIELD_TEMPERATURE_DIRECTION of every cell, sets every scratch float and the valve count
 // to 0 and empties every text slot, except what carries over from one calculation to the next:

@@ -27,17 +27,6 @@ void store_duty(int x, int y, float q) {
 }
 
 
-bool all_known(std::initializer_list<const std::string*> slots) {
-  for (const std::string* s : slots)
-    if (s->empty()) return false;
-  return true;
-}
-bool all_empty(std::initializer_list<const std::string*> slots) {
-  for (const std::string* s : slots)
-    if (!s->empty()) return false;
-  return true;
-}
-
 // A stream without flow data: volume flows and densities at both ends empty.
 bool first_stream_without_flow_data() {
   return all_empty({&wk_volume_flow_stream1_inlet, &wk_volume_flow_stream1_outlet, &wk_density_stream1_inlet,

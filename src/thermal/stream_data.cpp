@@ -251,13 +251,6 @@ void mass_flow_from_ends(std::string& mass_flow, const std::string& v1, const st
     mass_flow = float_text(slot_float(v2) * slot_float(d2));
 }
 
-int count_known(std::initializer_list<const std::string*> slots) {
-  int n = 0;
-  for (const std::string* s : slots)
-    if (known(*s)) ++n;
-  return n;
-}
-
 }  // namespace
 
 void gather_first_stream_inlet(int x, int y) { gather_stream_end(x, y, true, first_inlet(), first_stream()); }

@@ -24,8 +24,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& text) { return !text.empty(); }
-
 void store_parsed(int x, int y, const std::string& text) {
   component_data.set(x, y, FIELD_TEMPERATURE, float_text(slot_float(text)));
 }

@@ -20,8 +20,6 @@ namespace veskaro {
 
 namespace {
 
-bool known(const std::string& text) { return !text.empty(); }
-
 const std::string& direction_of(int x, int y) {
   return cell_on_grid(x, y) ? component_data.get(x, y, FIELD_TEMPERATURE_DIRECTION) : ComponentStore::empty_text();
 }

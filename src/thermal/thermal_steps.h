@@ -10,8 +10,6 @@
 
 namespace veskaro {
 
-inline bool known(std::string_view text) { return !text.empty(); }
-
 inline bool is_jacketed_vessel(int code) { return code == 121; }
 inline bool is_evaporator_condenser(int code) { return code == 151; }
 inline bool is_heat_exchanger(int code) { return code == 201 || code == 221 || code == 251 || code == 281; }
