@@ -5,45 +5,20 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
-#include "queries/medium_queries.h"
-#include "queries/phase_context.h"
 #include "queries/properties.h"
-#include "queries/segment_queries.h"
 #include "queries/workspace.h"
 
 namespace veskaro {
 
 namespace {
 
-// The liquid rules of a pipe calculation: a volume flow from beyond valves for a liquid (whole
-// part of the density above 200, or water), whose cell is the query's found cell in any case; a
-// density from beyond valves only when its whole part is above 200.
-void take_liquid_values_beyond_valves(int x, int y) {
-  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
-    find_nearest_volume_flow(x, y);
-    wk_volume_flow = result_text;
-    take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
-  }
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) {
-      wk_density = result_text;
-      take_found_cell(wk_density_x, wk_density_y);
-    }
-  }
-}
-
-// The state of the line, as gathered without crossing exchangers, completed by the rule across
-// them.
-void complete_state(int x, int y) {
-  if (!known(wk_state)) take_line_state(x, y);
-}
-
-void set_cell(std::int16_t& px, std::int16_t& py, int x, int y) {
-  px = static_cast<std::int16_t>(x);
-  py = static_cast<std::int16_t>(y);
+// The state and liquid rules of the frame.
+void complete_state_and_liquid_values(int x, int y) {
+  take_state_across_exchangers(x, y, wk_state);
+  take_liquid_volume_flow_beyond_valves(x, y);
+  take_liquid_density_beyond_valves(x, y);
 }
 
 }  // namespace
@@ -53,30 +28,19 @@ void calc_nominal_diameter(int x, int y) {
   reset_calc_working_set();
   component_data.set(x, y, FIELD_NOMINAL_DIAMETER, "");
 
-  find_nearest_nominal_diameter(x, y);
-  wk_diameter = result_text;
-  take_found_cell(wk_diameter_x, wk_diameter_y);
-  take_pressure_points(x, y);
-  take_segment_direction(x, y);
-  find_nearest_temperature(x, y);
-  wk_temperature = result_text;
-  take_found_cell(wk_temperature_x, wk_temperature_y);
-  find_nearest_volume_flow_at_same_conditions(x, y);
-  wk_volume_flow = result_text;
-  set_cell(wk_volume_flow_x, wk_volume_flow_y, x, y);
-  find_nearest_mass_flow(x, y);
-  wk_mass_flow = result_text;
-  set_cell(wk_mass_flow_x, wk_mass_flow_y, x, y);
-  find_nearest_velocity(x, y);
-  wk_velocity = result_text;
-  set_cell(wk_velocity_x, wk_velocity_y, x, y);
-  find_nearest_density_at_same_conditions(x, y);
-  wk_density = result_text;
-  take_found_cell(wk_density_x, wk_density_y);
-  find_nearest_medium(x, y);
-  wk_medium = result_text;
-  find_nearest_state_not_across_exchangers(x, y);
-  wk_state = result_text;
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_diameter), NEAREST_NOMINAL_DIAMETER, AT_POINT, FOUND_CELL},
+      {WK_POINT(wk_pressure_upstream), NEAREST_PRESSURE_UPSTREAM, AT_POINT, FOUND_CELL},
+      {WK_POINT(wk_pressure_downstream), NEAREST_PRESSURE_DOWNSTREAM, AT_POINT, FOUND_CELL},
+      {WK_TEXT(segment_direction), VESSEL_NOZZLE_UPSTREAM, AT_POINT, NO_CELL},
+      {WK_SLOT(wk_temperature), NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, POINT_CELL},
+      {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, POINT_CELL},
+      {WK_SLOT(wk_velocity), NEAREST_VELOCITY, AT_POINT, POINT_CELL},
+      {WK_SLOT(wk_density), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_medium), NEAREST_MEDIUM, AT_POINT, NO_CELL},
+      {WK_TEXT(wk_state), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
+  });
 
   // A diameter elsewhere on the line is copied as it stands.
   if (known(wk_diameter)) {
@@ -84,8 +48,7 @@ void calc_nominal_diameter(int x, int y) {
     return;
   }
 
-  complete_state(x, y);
-  take_liquid_values_beyond_valves(x, y);
+  complete_state_and_liquid_values(x, y);
 
   if (known(wk_medium) && known(wk_state)) {
     look_up_medium_properties(lookup_pressure_for_section(x, y), wk_temperature, wk_medium, wk_state);
@@ -147,40 +110,19 @@ void calc_velocity(int x, int y) {
   reset_calc_working_set();
   component_data.set(x, y, FIELD_VELOCITY, "");
 
-  take_pressure_points(x, y);
-  take_segment_direction(x, y);
-  find_nominal_diameter_on_segment(wk_pressure_upstream_x, wk_pressure_upstream_y, wk_pressure_downstream_x,
-                                   wk_pressure_downstream_y, x, y);
-  if (result_text == DIAMETER_CONFLICT) {
-    show_message(MSG_TWO_DIAMETERS, MARK_TWO_CELLS, diameter_check_first_x, diameter_check_first_y,
-                 diameter_check_second_x, diameter_check_second_y);
-    return;
-  }
-  wk_diameter = result_text;
-  take_found_cell(wk_diameter_x, wk_diameter_y);
-
-  find_nearest_temperature(wk_pressure_upstream_x, wk_pressure_upstream_y);
-  wk_temperature_upstream = result_text;
-  take_found_cell(wk_temperature_upstream_x, wk_temperature_upstream_y);
-  find_nearest_temperature(wk_pressure_downstream_x, wk_pressure_downstream_y);
-  wk_temperature_downstream = result_text;
-  take_found_cell(wk_temperature_downstream_x, wk_temperature_downstream_y);
-  find_nearest_volume_flow_at_same_conditions(x, y);
-  wk_volume_flow = result_text;
-  set_cell(wk_volume_flow_x, wk_volume_flow_y, x, y);
-  find_nearest_mass_flow(x, y);
-  wk_mass_flow = result_text;
-  set_cell(wk_mass_flow_x, wk_mass_flow_y, x, y);
-  find_nearest_velocity(x, y);
-  wk_velocity = result_text;
-  take_found_cell(wk_velocity_x, wk_velocity_y);
-  find_nearest_density_at_same_conditions(x, y);
-  wk_density = result_text;
-  take_found_cell(wk_density_x, wk_density_y);
-  find_nearest_medium(x, y);
-  wk_medium = result_text;
-  find_nearest_state_not_across_exchangers(x, y);
-  wk_state = result_text;
+  gather_line_section(x, y);
+  const bool gathered = gather_inputs(x, y, {
+      {WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_temperature_upstream), NEAREST_TEMPERATURE, AT_UPSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_temperature_downstream), NEAREST_TEMPERATURE, AT_DOWNSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, POINT_CELL},
+      {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, POINT_CELL},
+      {WK_SLOT(wk_velocity), NEAREST_VELOCITY, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_density), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_medium), NEAREST_MEDIUM, AT_POINT, NO_CELL},
+      {WK_TEXT(wk_state), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
+  });
+  if (!gathered) return;
 
   // A velocity on the same pipe run is copied as it stands.
   if (known(wk_velocity)) {
@@ -188,8 +130,7 @@ void calc_velocity(int x, int y) {
     return;
   }
 
-  complete_state(x, y);
-  take_liquid_values_beyond_valves(x, y);
+  complete_state_and_liquid_values(x, y);
 
   if (!known(wk_diameter)) {
     const PromptAnswer a = ask_required_into(wk_diameter_x, wk_diameter_y, FIELD_VELOCITY, FIELD_NOMINAL_DIAMETER,
@@ -198,14 +139,7 @@ void calc_velocity(int x, int y) {
     if (a != PromptAnswer::VALUE) return;
   }
 
-  if (known(wk_medium) && known(wk_state)) {
-    look_up_medium_properties(lookup_pressure_for_section(x, y),
-                              mean_or_known(wk_temperature_upstream, wk_temperature_downstream), wk_medium, wk_state);
-    fill_density_from_lookup();
-    fill_viscosities_from_lookup();
-    fill_heat_properties_from_lookup();
-    fill_standard_density_from_lookup();
-  }
+  look_up_section_properties(x, y);
 
   const double dn = slot_float(wk_diameter);
   const double area_times_four = dn * dn * HYDRAULIC_PI;

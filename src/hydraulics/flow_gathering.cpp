@@ -5,16 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/identification.h"
 #include "queries/line_queries.h"
-#include "queries/medium_queries.h"
 #include "queries/properties.h"
-#include "queries/segment_queries.h"
 #include "queries/workspace.h"
 #include "topology/calc_point_walkers.h"
 
@@ -22,30 +19,74 @@ namespace veskaro {
 
 namespace {
 
-// The register into a slot and its cell pair.
-void take(std::string& slot, std::int16_t& px, std::int16_t& py) {
-  slot = result_text;
-  take_found_cell(px, py);
-}
-
 void set_cell(std::int16_t& px, std::int16_t& py, int x, int y) {
   px = static_cast<std::int16_t>(x);
   py = static_cast<std::int16_t>(y);
 }
 
-// The temperature nearest to the first cell beyond the element at end 1 (upstream) or end 2;
-// nothing is searched when the walk does not get past the element.
-void temperature_beyond_element(int x, int y, bool upstream, std::string& slot, std::int16_t& px,
-                                std::int16_t& py) {
-  const int missed = upstream ? walk_past_upstream_element(x, y) : walk_past_downstream_element(x, y);
+// The temperature slots of one end of the section: beside the calculation point and one element
+// further when an exchanger, heater or cooler sits at that end, the vessel's when it is an
+// evaporator/condenser, and at the pressure point when there is none.
+struct EndTemperatures {
+  bool upstream;
+  const std::string& kind;
+  WorkSlot beside;
+  WorkSlot beyond;
+  WorkSlot vessel;
+  WorkSlot at_pressure_point;
+};
+
+EndTemperatures end1_temperatures() {
+  return {true, wk_end1_kind, WK_SLOT(wk_temperature_stream1_outlet), WK_SLOT(wk_temperature_stream1_inlet),
+          WK_SLOT(wk_temperature_vessel), WK_SLOT(wk_temperature_upstream)};
+}
+
+EndTemperatures end2_temperatures() {
+  return {false, wk_end2_kind, WK_SLOT(wk_temperature_end2_stream1_inlet),
+          WK_SLOT(wk_temperature_end2_stream1_outlet), WK_SLOT(wk_temperature_end2_vessel),
+          WK_SLOT(wk_temperature_downstream)};
+}
+
+bool beside_an_exchanger_heater_or_cooler(const EndTemperatures& e) {
+  return is_exchanger_group(e.kind) || is_heater_cooler_group(e.kind);
+}
+
+// The temperature nearest to the first cell beyond the element at the end; nothing is searched,
+// and the cell is the calculation point, when the walk does not get past the element.
+void temperature_beyond_element(int x, int y, const EndTemperatures& e) {
+  const int missed = e.upstream ? walk_past_upstream_element(x, y) : walk_past_downstream_element(x, y);
   if (missed != 0) {
-    slot.clear();
-    set_cell(px, py, x, y);
+    e.beyond.text->clear();
+    set_cell(*e.beyond.x, *e.beyond.y, x, y);
     return;
   }
-  const int bx = found_x, by = found_y;
-  find_nearest_temperature(bx, by);
-  take(slot, px, py);
+  gather_inputs(found_x, found_y, {{e.beyond, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL}});
+}
+
+void gather_end_temperatures(int x, int y, const EndTemperatures& e) {
+  if (beside_an_exchanger_heater_or_cooler(e)) {
+    gather_inputs(x, y, {{e.beside, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL}});
+    temperature_beyond_element(x, y, e);
+  } else if (e.kind == ELEMENT_EVAPORATOR_CONDENSER) {
+    gather_inputs(x, y, {{e.vessel, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL}});
+  } else {
+    gather_inputs(x, y, {{e.at_pressure_point, NEAREST_TEMPERATURE,
+                          e.upstream ? AT_UPSTREAM_POINT : AT_DOWNSTREAM_POINT, FOUND_CELL}});
+  }
+}
+
+// Where an element sits at the end, the temperature of the stream beside the calculation point
+// stands for the one at the pressure point; the cell of the value taken over goes with it.
+void take_temperature_beside_point(const EndTemperatures& e) {
+  const WorkSlot* from = nullptr;
+  if (beside_an_exchanger_heater_or_cooler(e))
+    from = &e.beside;
+  else if (e.kind == ELEMENT_EVAPORATOR_CONDENSER)
+    from = &e.vessel;
+  else
+    return;
+  *e.at_pressure_point.text = *from->text;
+  set_cell(*e.at_pressure_point.x, *e.at_pressure_point.y, *from->x, *from->y);
 }
 
 // Field 14 of an element's anchor.
@@ -73,129 +114,54 @@ void densities_at_pressure_points(std::string_view t1, std::string_view t2, bool
 
 }  // namespace
 
+// The section: its pressure points and direction, whether a pipe lies on it, its nominal diameter
+// (false after message 221), and the heat elements at both ends.
 bool gather_flow_section(int x, int y) {
-  take_pressure_points(x, y);
-  take_segment_direction(x, y);
-  const int p1x = wk_pressure_upstream_x, p1y = wk_pressure_upstream_y;
-  const int p2x = wk_pressure_downstream_x, p2y = wk_pressure_downstream_y;
-  segment_has_pipe(p1x, p1y, p2x, p2y);
-  wk_pipe_present = result_text;
-
-  find_nominal_diameter_on_segment(p1x, p1y, p2x, p2y, x, y);
-  if (result_text == DIAMETER_CONFLICT) {
-    show_message(MSG_TWO_DIAMETERS, MARK_TWO_CELLS, diameter_check_first_x, diameter_check_first_y,
-                 diameter_check_second_x, diameter_check_second_y);
-    return false;
-  }
-  take(wk_diameter, wk_diameter_x, wk_diameter_y);
-
-  wk_end1_kind.clear();
-  find_heat_exchanging_element(x, y, SENSE_UPSTREAM);
-  take(wk_end1_kind, wk_end1_kind_x, wk_end1_kind_y);
-  wk_end2_kind.clear();
-  find_heat_exchanging_element(x, y, SENSE_DOWNSTREAM);
-  take(wk_end2_kind, wk_end2_kind_x, wk_end2_kind_y);
-  return true;
+  gather_line_section(x, y);
+  return gather_inputs(x, y, {
+      {WK_TEXT(wk_pipe_present), SEGMENT_HAS_PIPE, ON_SEGMENT, NO_CELL},
+      {WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_end1_kind), HEAT_EXCHANGING_ELEMENT_UPSTREAM, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_end2_kind), HEAT_EXCHANGING_ELEMENT_DOWNSTREAM, AT_POINT, FOUND_CELL},
+  });
 }
 
+// The stream temperatures by the kinds of the elements at both ends.
 void gather_flow_temperatures(int x, int y) {
   // A temperature taken over from an element later is asked at the calculation point, never at a
   // cell of an earlier calculation.
   set_cell(wk_temperature_upstream_x, wk_temperature_upstream_y, x, y);
   set_cell(wk_temperature_downstream_x, wk_temperature_downstream_y, x, y);
-
-  if (is_exchanger_group(wk_end1_kind) || is_heater_cooler_group(wk_end1_kind)) {
-    find_nearest_temperature(x, y);
-    take(wk_temperature_stream1_outlet, wk_temperature_stream1_outlet_x, wk_temperature_stream1_outlet_y);
-    temperature_beyond_element(x, y, true, wk_temperature_stream1_inlet, wk_temperature_stream1_inlet_x,
-                               wk_temperature_stream1_inlet_y);
-  } else if (wk_end1_kind == ELEMENT_EVAPORATOR_CONDENSER) {
-    find_nearest_temperature(x, y);
-    take(wk_temperature_vessel, wk_temperature_vessel_x, wk_temperature_vessel_y);
-  } else {
-    find_nearest_temperature(wk_pressure_upstream_x, wk_pressure_upstream_y);
-    take(wk_temperature_upstream, wk_temperature_upstream_x, wk_temperature_upstream_y);
-  }
-
-  if (is_exchanger_group(wk_end2_kind) || is_heater_cooler_group(wk_end2_kind)) {
-    find_nearest_temperature(x, y);
-    take(wk_temperature_end2_stream1_inlet, wk_temperature_end2_stream1_inlet_x,
-         wk_temperature_end2_stream1_inlet_y);
-    temperature_beyond_element(x, y, false, wk_temperature_end2_stream1_outlet, wk_temperature_end2_stream1_outlet_x,
-                               wk_temperature_end2_stream1_outlet_y);
-  } else if (wk_end2_kind == ELEMENT_EVAPORATOR_CONDENSER) {
-    find_nearest_temperature(x, y);
-    take(wk_temperature_end2_vessel, wk_temperature_end2_vessel_x, wk_temperature_end2_vessel_y);
-  } else {
-    find_nearest_temperature(wk_pressure_downstream_x, wk_pressure_downstream_y);
-    take(wk_temperature_downstream, wk_temperature_downstream_x, wk_temperature_downstream_y);
-  }
+  gather_end_temperatures(x, y, end1_temperatures());
+  gather_end_temperatures(x, y, end2_temperatures());
 }
 
+// The further values of the line in their fixed order; the heat duties of the elements at both
+// ends come between the viscosities and the zeta sum.
 void gather_flow_line_values(int x, int y) {
-  const int p1x = wk_pressure_upstream_x, p1y = wk_pressure_upstream_y;
-  const int p2x = wk_pressure_downstream_x, p2y = wk_pressure_downstream_y;
-
-  find_nearest_volume_flow_at_same_conditions(x, y);
-  take(wk_volume_flow, wk_volume_flow_x, wk_volume_flow_y);
-  find_nearest_mass_flow(x, y);
-  take(wk_mass_flow, wk_mass_flow_x, wk_mass_flow_y);
-  find_nearest_velocity(x, y);
-  take(wk_velocity, wk_velocity_x, wk_velocity_y);
-  segment_has_valve(p1x, p1y, p2x, p2y);
-  wk_valve_on_segment = result_text;
-  find_combined_kv_on_segment(p1x, p1y, p2x, p2y);
-  wk_kv = result_text;
-  find_first_valve_on_segment(p1x, p1y, p2x, p2y);
-  take_found_cell(wk_kv_x, wk_kv_y);
-  sum_pipe_length_on_segment(p1x, p1y, p2x, p2y);
-  take(wk_pipe_length, wk_pipe_length_x, wk_pipe_length_y);
-  find_nearest_density_at_same_conditions(x, y);
-  take(wk_density, wk_density_x, wk_density_y);
-  find_nearest_kinematic_viscosity(x, y);
-  take(wk_kinematic_viscosity, wk_kinematic_viscosity_x, wk_kinematic_viscosity_y);
-  find_nearest_dynamic_viscosity(x, y);
-  take(wk_dynamic_viscosity, wk_dynamic_viscosity_x, wk_dynamic_viscosity_y);
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_volume_flow), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_velocity), NEAREST_VELOCITY, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_valve_on_segment), SEGMENT_HAS_VALVE, ON_SEGMENT, NO_CELL},
+      {WK_TEXT(wk_kv), COMBINED_KV_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_CELL(wk_kv), FIRST_VALVE_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_pipe_length), SUM_PIPE_LENGTH_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_density), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_kinematic_viscosity), NEAREST_KINEMATIC_VISCOSITY, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_dynamic_viscosity), NEAREST_DYNAMIC_VISCOSITY, AT_POINT, FOUND_CELL},
+  });
   wk_heat_power = duty_of(wk_end1_kind, wk_end1_kind_x, wk_end1_kind_y);
   wk_heat_power_end2 = duty_of(wk_end2_kind, wk_end2_kind_x, wk_end2_kind_y);
-  sum_zeta_on_segment(p1x, p1y, p2x, p2y);
-  wk_zeta = result_text;
-  find_nearest_pipe_roughness(x, y);
-  take(wk_roughness, wk_roughness_x, wk_roughness_y);
-  find_nearest_specific_heat(x, y);
-  take(wk_specific_heat, wk_specific_heat_x, wk_specific_heat_y);
-  find_nearest_standard_density(x, y);
-  take(wk_normal_density, wk_normal_density_x, wk_normal_density_y);
-  find_nearest_heat_of_evaporation(x, y);
-  take(wk_heat_of_evaporation, wk_heat_of_evaporation_x, wk_heat_of_evaporation_y);
-  find_nearest_medium(x, y);
-  wk_medium = result_text;
-  find_nearest_state_not_across_exchangers(x, y);
-  take(wk_state, wk_state_x, wk_state_y);
+  gather_inputs(x, y, {{WK_TEXT(wk_zeta), SUM_ZETA_ON_SEGMENT, ON_SEGMENT, NO_CELL}});
+  gather_medium_data(x, y, FOUND_CELL);
 }
 
 void complete_flow_properties(int x, int y, bool replace_density) {
   if (!wk_medium.empty() && !wk_state.empty()) {
     wk_pressure_lookup = lookup_pressure_for_section(x, y);
-    // The temperature of the stream beside the calculation point where an element sits at an
-    // end; the cell of the value taken over goes with it.
-    if (is_exchanger_group(wk_end1_kind) || is_heater_cooler_group(wk_end1_kind)) {
-      wk_temperature_upstream = wk_temperature_stream1_outlet;
-      set_cell(wk_temperature_upstream_x, wk_temperature_upstream_y, wk_temperature_stream1_outlet_x,
-               wk_temperature_stream1_outlet_y);
-    } else if (wk_end1_kind == ELEMENT_EVAPORATOR_CONDENSER) {
-      wk_temperature_upstream = wk_temperature_vessel;
-      set_cell(wk_temperature_upstream_x, wk_temperature_upstream_y, wk_temperature_vessel_x, wk_temperature_vessel_y);
-    }
-    if (is_exchanger_group(wk_end2_kind) || is_heater_cooler_group(wk_end2_kind)) {
-      wk_temperature_downstream = wk_temperature_end2_stream1_inlet;
-      set_cell(wk_temperature_downstream_x, wk_temperature_downstream_y, wk_temperature_end2_stream1_inlet_x,
-               wk_temperature_end2_stream1_inlet_y);
-    } else if (wk_end2_kind == ELEMENT_EVAPORATOR_CONDENSER) {
-      wk_temperature_downstream = wk_temperature_end2_vessel;
-      set_cell(wk_temperature_downstream_x, wk_temperature_downstream_y, wk_temperature_end2_vessel_x,
-               wk_temperature_end2_vessel_y);
-    }
+    take_temperature_beside_point(end1_temperatures());
+    take_temperature_beside_point(end2_temperatures());
     wk_temperature_lookup = mean_or_known(wk_temperature_upstream, wk_temperature_downstream);
     look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, wk_medium, wk_state);
     fill_density_from_lookup();

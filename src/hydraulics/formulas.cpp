@@ -7,10 +7,13 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/identification.h"
+#include "queries/line_queries.h"
 #include "queries/medium_queries.h"
-#include "queries/pressure_queries.h"
+#include "queries/phase_context.h"
+#include "queries/properties.h"
+#include "queries/tee_balance.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
@@ -210,12 +213,60 @@ void sum_pipe_length_on_segment(int x1, int y1, int x2, int y2) {
 // Shared steps of the calculation routines
 // ---------------------------------------------------------------------------------------------
 
+void gather_line_section(int x, int y) {
+  gather_inputs(x, y, {
+      {WK_POINT(wk_pressure_upstream), NEAREST_PRESSURE_UPSTREAM, AT_POINT, FOUND_CELL},
+      {WK_POINT(wk_pressure_downstream), NEAREST_PRESSURE_DOWNSTREAM, AT_POINT, FOUND_CELL},
+      {WK_TEXT(segment_direction), VESSEL_NOZZLE_UPSTREAM, AT_POINT, NO_CELL},
+  });
+}
+
+void gather_medium_data(int x, int y, CellTaken state_cell) {
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_roughness), NEAREST_PIPE_ROUGHNESS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_specific_heat), NEAREST_SPECIFIC_HEAT, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_normal_density), NEAREST_STANDARD_DENSITY, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_heat_of_evaporation), NEAREST_HEAT_OF_EVAPORATION, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_medium), NEAREST_MEDIUM, AT_POINT, NO_CELL},
+      {WK_SLOT(wk_state), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, state_cell},
+  });
+}
+
 void take_line_state(int x, int y) {
   find_nearest_state_not_across_exchangers(x, y);
   wk_state = result_text;
-  if (!wk_state.empty()) return;
+  take_state_across_exchangers(x, y, wk_state);
+}
+
+void take_state_across_exchangers(int x, int y, std::string& state) {
+  if (!state.empty()) return;
   find_nearest_state(x, y);
-  if (result_text == STATE_WATER || result_text == STATE_GAS) wk_state = result_text;
+  if (result_text == STATE_WATER || result_text == STATE_GAS) state = result_text;
+}
+
+bool take_liquid_volume_flow_beyond_valves(int x, int y) {
+  if (!wk_volume_flow.empty() || !(whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) return false;
+  find_nearest_volume_flow(x, y);
+  wk_volume_flow = result_text;
+  take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
+  return true;
+}
+
+void take_volume_flow_by_tee_balances(int x, int y) {
+  for (std::string_view sense : {SENSE_DOWNSTREAM, SENSE_UPSTREAM}) {
+    if (!wk_volume_flow.empty()) return;
+    find_volume_flow_by_tee_balance(x, y, sense);
+    wk_volume_flow = result_text;
+  }
+}
+
+void take_liquid_density_beyond_valves(int x, int y) {
+  if (!wk_density.empty()) return;
+  find_nearest_density(x, y);
+  if (whole_part_of_text(result_text) > 200) {
+    wk_density = result_text;
+    take_found_cell(wk_density_x, wk_density_y);
+  }
 }
 
 int pressure_field_of_kind(std::string_view kind, bool upstream_point) {
@@ -272,6 +323,16 @@ void fill_heat_properties_from_lookup() {
   fill_if_empty(wk_heat_of_evaporation, wk_heat_of_evaporation_prop);
 }
 
+void look_up_section_properties(int x, int y) {
+  if (wk_medium.empty() || wk_state.empty()) return;
+  look_up_medium_properties(lookup_pressure_for_section(x, y),
+                            mean_or_known(wk_temperature_upstream, wk_temperature_downstream), wk_medium, wk_state);
+  fill_density_from_lookup();
+  fill_viscosities_from_lookup();
+  fill_heat_properties_from_lookup();
+  fill_standard_density_from_lookup();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Prompts and gathering
 // ---------------------------------------------------------------------------------------------
@@ -298,25 +359,6 @@ PromptAnswer ask_helpful_into(int x, int y, int target_k, int missing_k, std::st
 void take_found_cell(std::int16_t& px, std::int16_t& py) {
   px = found_x;
   py = found_y;
-}
-
-void take_segment_direction(int x, int y) {
-  // Cleared first: the query leaves result_text alone when its walk misses the point, and a
-  // direction left over from an earlier calculation must not be walked.
-  result_text.clear();
-  find_vessel_nozzle_upstream(x, y);
-  segment_direction = result_text;
-}
-
-void take_pressure_points(int x, int y) {
-  find_nearest_pressure_upstream(x, y);
-  wk_pressure_upstream = result_text;
-  wk_pressure_upstream_kind = found_pressure_kind;
-  take_found_cell(wk_pressure_upstream_x, wk_pressure_upstream_y);
-  find_nearest_pressure_downstream(x, y);
-  wk_pressure_downstream = result_text;
-  wk_pressure_downstream_kind = found_pressure_kind;
-  take_found_cell(wk_pressure_downstream_x, wk_pressure_downstream_y);
 }
 
 }  // namespace veskaro

@@ -4,7 +4,8 @@
 // the sums of zeta values and pipe lengths along the clicked line section.
 //
 // Every routine works on the calculation workspace (queries/workspace.h): it resets it, empties
-// its target field, gathers its inputs through the line queries, asks for what is missing through
+// its target field, gathers its inputs through the line queries as a list of rows
+// (hydraulics/gathering.h, which the thermal routines use too), asks for what is missing through
 // the value prompts, computes in 32-bit floats and stores the result as ten-decimal text in the
 // target field of the clicked component only. A failure shows one numbered message and stores
 // nothing; Cancel in a prompt ends the routine without a message.
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "hydraulics/gathering.h"
 
 namespace veskaro {
 
@@ -140,20 +143,39 @@ PromptAnswer ask_helpful_into(int x, int y, int target_k, int missing_k, std::st
 
 // Sets the cell pair (px, py) to the found pair of the last query.
 void take_found_cell(std::int16_t& px, std::int16_t& py);
-// The answer of find_vessel_nozzle_upstream at (x, y) into segment_direction ("" when the walk
-// does not meet the upstream point).
-void take_segment_direction(int x, int y);
-// The nearest pressure points up- and downstream of (x, y) with their cells and kinds.
-void take_pressure_points(int x, int y);
 
 // A workspace text as the 32-bit float the formulas work with ("" reads as 0).
 float slot_float(std::string_view text);
 // The stored form of a computed 32-bit value: ten decimals ("" for a value that is not finite).
 std::string float_text(float value);
 
+// Gathering steps that several routines share (hydraulics/gathering.h gathers the rest).
+// The line section of the point (x, y): the nearest pressure points up- and downstream with their
+// cells and kinds, and the direction in which the section leaves the upstream one.
+void gather_line_section(int x, int y);
+// The data of the medium nearest to the point (x, y) that the kv and the flow calculations gather
+// last, in this order: the pipe roughness, the specific heat, the standard density and the heat of
+// evaporation, each with its found cell, the medium, and the state found without crossing heat
+// exchangers, whose cell is taken as `state_cell` says.
+void gather_medium_data(int x, int y, CellTaken state_cell);
+
 // The state of the line at (x, y) into wk_state: the nearest state not across heat exchangers,
 // else the one across them when it is "5" or "9".
 void take_line_state(int x, int y);
+// The second half of that rule, for a state gathered without crossing heat exchangers: when
+// `state` is empty, the nearest state across them at (x, y), taken only when it is "5" or "9".
+void take_state_across_exchangers(int x, int y, std::string& state);
+// The liquid rules of the frame. When the volume flow is missing and the line holds a liquid
+// (whole-number part of the density above 200, or the state "5"), the volume flow from beyond
+// valves (find_nearest_volume_flow) into wk_volume_flow, and its found cell whether or not it
+// found one; true when it was searched.
+bool take_liquid_volume_flow_beyond_valves(int x, int y);
+// While the volume flow is still missing, a liquid's volume flow from the balance at its tees
+// (find_volume_flow_by_tee_balance "bergab", then "bergauf"); the cell pair stays as it is.
+void take_volume_flow_by_tee_balances(int x, int y);
+// When the density is missing, a density from beyond valves (find_nearest_density) with its
+// found cell, taken only when its whole-number part is above 200.
+void take_liquid_density_beyond_valves(int x, int y);
 // The field of a pressure point of this kind for a point up- or downstream of the section; 0 for
 // a kind that names none.
 int pressure_field_of_kind(std::string_view kind, bool upstream_point);
@@ -162,6 +184,11 @@ int pressure_field_of_kind(std::string_view kind, bool upstream_point);
 std::string lookup_pressure_for_section(int x, int y);
 // The mean of two temperatures when both are known, else the known one.
 std::string mean_or_known(const std::string& a, const std::string& b);
+// The property lookup of a routine that found a temperature at each pressure point: when medium
+// and state are known, at the section's lookup pressure and the mean of the two temperatures (or
+// the known one); density, viscosities, specific heat, heat of evaporation and standard density
+// that are still empty are filled from it.
+void look_up_section_properties(int x, int y);
 // Fill the property slots that are still empty from the last lookup's results.
 void fill_density_from_lookup();
 void fill_viscosities_from_lookup();         // kinematic and dynamic viscosity

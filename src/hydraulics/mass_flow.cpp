@@ -10,10 +10,8 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
-#include "queries/medium_queries.h"
-#include "queries/phase_context.h"
 #include "queries/properties.h"
 #include "queries/tee_balance.h"
 #include "queries/workspace.h"
@@ -32,16 +30,7 @@ struct SecondCircuit {
   std::string_view end;  // EXCHANGER_AT_END1 or EXCHANGER_AT_END2
   const std::string& kind;
   std::string& duty;
-  std::string &t_in, &t_out;
-  std::int16_t &t_in_x, &t_in_y, &t_out_x, &t_out_y;
-  std::string &v_in, &v_out;
-  std::int16_t &v_in_x, &v_in_y, &v_out_x, &v_out_y;
-  std::string& m;
-  std::int16_t &m_x, &m_y;
-  std::string& cp;
-  std::int16_t &cp_x, &cp_y;
-  std::string& medium;
-  std::string &s_in, &s_out;
+  WorkSlot t_in, t_out, v_in, v_out, m, cp, medium, s_in, s_out;
   std::string &rho_in, &rho_out;
 };
 
@@ -49,27 +38,15 @@ SecondCircuit circuit_end1() {
   return {EXCHANGER_AT_END1,
           wk_end1_kind,
           wk_heat_power,
-          wk_temperature_stream2_inlet,
-          wk_temperature_stream2_outlet,
-          wk_temperature_stream2_inlet_x,
-          wk_temperature_stream2_inlet_y,
-          wk_temperature_stream2_outlet_x,
-          wk_temperature_stream2_outlet_y,
-          wk_volume_flow_stream2_inlet,
-          wk_volume_flow_stream2_outlet,
-          wk_volume_flow_stream2_inlet_x,
-          wk_volume_flow_stream2_inlet_y,
-          wk_volume_flow_stream2_outlet_x,
-          wk_volume_flow_stream2_outlet_y,
-          wk_mass_flow_stream2,
-          wk_mass_flow_stream2_x,
-          wk_mass_flow_stream2_y,
-          wk_specific_heat_stream2,
-          wk_specific_heat_stream2_x,
-          wk_specific_heat_stream2_y,
-          wk_medium_stream2,
-          wk_state_stream2_inlet,
-          wk_state_stream2_outlet,
+          WK_SLOT(wk_temperature_stream2_inlet),
+          WK_SLOT(wk_temperature_stream2_outlet),
+          WK_SLOT(wk_volume_flow_stream2_inlet),
+          WK_SLOT(wk_volume_flow_stream2_outlet),
+          WK_SLOT(wk_mass_flow_stream2),
+          WK_SLOT(wk_specific_heat_stream2),
+          WK_TEXT(wk_medium_stream2),
+          WK_TEXT(wk_state_stream2_inlet),
+          WK_TEXT(wk_state_stream2_outlet),
           wk_density_stream2_inlet,
           wk_density_stream2_outlet};
 }
@@ -78,97 +55,81 @@ SecondCircuit circuit_end2() {
   return {EXCHANGER_AT_END2,
           wk_end2_kind,
           wk_heat_power_end2,
-          wk_temperature_end2_stream2_inlet,
-          wk_temperature_end2_stream2_outlet,
-          wk_temperature_end2_stream2_inlet_x,
-          wk_temperature_end2_stream2_inlet_y,
-          wk_temperature_end2_stream2_outlet_x,
-          wk_temperature_end2_stream2_outlet_y,
-          wk_volume_flow_end2_stream2_inlet,
-          wk_volume_flow_end2_stream2_outlet,
-          wk_volume_flow_end2_stream2_inlet_x,
-          wk_volume_flow_end2_stream2_inlet_y,
-          wk_volume_flow_end2_stream2_outlet_x,
-          wk_volume_flow_end2_stream2_outlet_y,
-          wk_mass_flow_end2_stream2,
-          wk_mass_flow_end2_stream2_x,
-          wk_mass_flow_end2_stream2_y,
-          wk_specific_heat_end2_stream2,
-          wk_specific_heat_end2_stream2_x,
-          wk_specific_heat_end2_stream2_y,
-          wk_medium_end2_stream2,
-          wk_state_end2_stream2_inlet,
-          wk_state_end2_stream2_outlet,
+          WK_SLOT(wk_temperature_end2_stream2_inlet),
+          WK_SLOT(wk_temperature_end2_stream2_outlet),
+          WK_SLOT(wk_volume_flow_end2_stream2_inlet),
+          WK_SLOT(wk_volume_flow_end2_stream2_outlet),
+          WK_SLOT(wk_mass_flow_end2_stream2),
+          WK_SLOT(wk_specific_heat_end2_stream2),
+          WK_TEXT(wk_medium_end2_stream2),
+          WK_TEXT(wk_state_end2_stream2_inlet),
+          WK_TEXT(wk_state_end2_stream2_outlet),
           wk_density_end2_stream2_inlet,
           wk_density_end2_stream2_outlet};
 }
 
-// Runs `query` at the inlet or outlet port cell of the circuit; false (and an empty register) when
-// the port cannot be found.
-template <typename Query>
-bool query_at_port(int x, int y, const SecondCircuit& c, std::string_view port, Query query) {
+// Runs `query` at the inlet or outlet port cell of the circuit, found afresh for every query, into
+// the slot with its found cell. A port that cannot be found gives an empty slot (and an empty
+// register) with the point itself as its cell.
+void take_at_port(int x, int y, const SecondCircuit& c, std::string_view port, GatherQuery query,
+                  const WorkSlot& slot) {
   find_exchanger_other_circuit_port(x, y, port, c.end);
-  const int px = found_x, py = found_y;
-  if (px == 0 && py == 0) {
+  if (found_x == 0 && found_y == 0) {
     result_text.clear();
-    return false;
+    slot.text->clear();
+    if (slot.x != nullptr && slot.y != nullptr) {
+      *slot.x = static_cast<std::int16_t>(x);
+      *slot.y = static_cast<std::int16_t>(y);
+    }
+    return;
   }
-  query(px, py);
-  return true;
-}
-
-void take_at_port(int x, int y, const SecondCircuit& c, std::string_view port, void (*query)(int, int),
-                  std::string& slot, std::int16_t* px = nullptr, std::int16_t* py = nullptr) {
-  const bool found = query_at_port(x, y, c, port, query);
-  slot = found ? result_text : std::string();
-  if (px != nullptr && py != nullptr) {
-    *px = found ? found_x : static_cast<std::int16_t>(x);
-    *py = found ? found_y : static_cast<std::int16_t>(y);
-  }
+  gather_inputs(found_x, found_y, {{slot, query, AT_POINT, FOUND_CELL}});
 }
 
 bool is_exchanger(const SecondCircuit& c) { return c.kind == ELEMENT_HEAT_EXCHANGER; }
 
 void gather_second_circuit(int x, int y, const SecondCircuit& c) {
   if (!is_exchanger(c)) return;
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_temperature, c.t_in, &c.t_in_x, &c.t_in_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_temperature, c.t_out, &c.t_out_x, &c.t_out_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_volume_flow_at_same_conditions, c.v_in, &c.v_in_x,
-               &c.v_in_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_volume_flow_at_same_conditions, c.v_out, &c.v_out_x,
-               &c.v_out_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_mass_flow, c.m, &c.m_x, &c.m_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_specific_heat, c.cp, &c.cp_x, &c.cp_y);
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_medium, c.medium);
-  take_at_port(x, y, c, EXCHANGER_PORT_INLET, find_nearest_state_not_across_exchangers, c.s_in);
-  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, find_nearest_state_not_across_exchangers, c.s_out);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_TEMPERATURE, c.t_in);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, NEAREST_TEMPERATURE, c.t_out);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, c.v_in);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, c.v_out);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_MASS_FLOW, c.m);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_SPECIFIC_HEAT, c.cp);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_MEDIUM, c.medium);
+  take_at_port(x, y, c, EXCHANGER_PORT_INLET, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, c.s_in);
+  take_at_port(x, y, c, EXCHANGER_PORT_OUTLET, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, c.s_out);
 }
 
 // Density and specific heat of a liquid second circuit of water or thermal oil.
 void second_circuit_properties(const SecondCircuit& c) {
-  if (!is_exchanger(c) || !(c.medium == MEDIUM_WATER || c.medium == MEDIUM_THERMAL_OIL)) return;
-  for (const std::string* state : {&c.s_in, &c.s_out}) {
+  const std::string& medium = *c.medium.text;
+  if (!is_exchanger(c) || !(medium == MEDIUM_WATER || medium == MEDIUM_THERMAL_OIL)) return;
+  for (const std::string* state : {c.s_in.text, c.s_out.text}) {
     if (*state != STATE_WATER) continue;
-    look_up_medium_properties("", "", c.medium, *state);
+    look_up_medium_properties("", "", medium, *state);
     // A lookup outside its table gives nothing, and the values of the line then stay.
     if (!wk_density_prop.empty()) {
       c.rho_in = wk_density_prop;
       c.rho_out = wk_density_prop;
     }
-    if (!wk_specific_heat_prop.empty()) c.cp = wk_specific_heat_prop;
+    if (!wk_specific_heat_prop.empty()) *c.cp.text = wk_specific_heat_prop;
   }
 }
 
 // The second circuit's mass flow and from it the exchanger's duty, when they are missing.
 void duty_from_second_circuit(const SecondCircuit& c) {
   if (!is_exchanger(c)) return;
-  if (!known(c.m)) {
-    if (known(c.v_in) && known(c.rho_in)) c.m = float_text(slot_float(c.v_in) * slot_float(c.rho_in));
-    else if (known(c.v_out) && known(c.rho_out)) c.m = float_text(slot_float(c.v_out) * slot_float(c.rho_out));
+  std::string& m = *c.m.text;
+  const std::string &v_in = *c.v_in.text, &v_out = *c.v_out.text;
+  const std::string &t_in = *c.t_in.text, &t_out = *c.t_out.text, &cp = *c.cp.text;
+  if (!known(m)) {
+    if (known(v_in) && known(c.rho_in)) m = float_text(slot_float(v_in) * slot_float(c.rho_in));
+    else if (known(v_out) && known(c.rho_out)) m = float_text(slot_float(v_out) * slot_float(c.rho_out));
   }
-  if (!known(c.duty) && all_known({&c.m, &c.cp, &c.t_in, &c.t_out}))
-    c.duty = float_text(static_cast<float>(static_cast<double>(slot_float(c.m)) * slot_float(c.cp) *
-                                           std::fabs(slot_float(c.t_in) - slot_float(c.t_out))));
+  if (!known(c.duty) && all_known({&m, &cp, &t_in, &t_out}))
+    c.duty = float_text(static_cast<float>(static_cast<double>(slot_float(m)) * slot_float(cp) *
+                                           std::fabs(slot_float(t_in) - slot_float(t_out))));
 }
 
 bool valve_medium_condition() {
@@ -312,30 +273,11 @@ void calc_mass_flow(int x, int y) {
     return;
   }
 
-  if (!known(wk_state)) {
-    find_nearest_state(x, y);
-    if (result_text == STATE_WATER || result_text == STATE_GAS) wk_state = result_text;
-  }
+  take_state_across_exchangers(x, y, wk_state);
 
   // A liquid's volume flow from beyond valves, else from the balance at its tees.
-  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
-    find_nearest_volume_flow(x, y);
-    wk_volume_flow = result_text;
-    take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
-    for (std::string_view sense : {SENSE_DOWNSTREAM, SENSE_UPSTREAM}) {
-      if (known(wk_volume_flow)) break;
-      find_volume_flow_by_tee_balance(x, y, sense);
-      if (!result_text.empty()) wk_volume_flow = result_text;
-    }
-  }
-
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) {
-      wk_density = result_text;
-      take_found_cell(wk_density_x, wk_density_y);
-    }
-  }
+  if (take_liquid_volume_flow_beyond_valves(x, y)) take_volume_flow_by_tee_balances(x, y);
+  take_liquid_density_beyond_valves(x, y);
 
   complete_flow_properties(x, y, false);
   second_circuit_properties(first);

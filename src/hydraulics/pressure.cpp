@@ -6,13 +6,10 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
-#include "queries/medium_queries.h"
-#include "queries/phase_context.h"
 #include "queries/pressure_queries.h"
 #include "queries/properties.h"
-#include "queries/segment_queries.h"
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/pressure_walkers.h"
@@ -118,74 +115,42 @@ void calc_pressure(int x, int y) {
   } else if (is_tee(code)) {
     if (!take_tee_points(x, y)) return;
   } else {
-    take_pressure_points(x, y);
-    take_segment_direction(x, y);
+    gather_line_section(x, y);
   }
   const int x1 = wk_pressure_upstream_x, y1 = wk_pressure_upstream_y;
   const int x2 = wk_pressure_downstream_x, y2 = wk_pressure_downstream_y;
 
-  // The data of the section.
-  auto take = [](std::string& slot, std::int16_t& px, std::int16_t& py) {
-    slot = result_text;
-    take_found_cell(px, py);
-  };
-  segment_has_pipe(x1, y1, x2, y2);
-  wk_pipe_present = result_text;
-  segment_has_valve(x1, y1, x2, y2);
-  wk_valve_on_segment = result_text;
-  find_nominal_diameter_on_segment(x1, y1, x2, y2, x, y);
-  if (result_text == DIAMETER_CONFLICT) {
-    show_message(MSG_TWO_DIAMETERS, MARK_TWO_CELLS, diameter_check_first_x, diameter_check_first_y,
-                 diameter_check_second_x, diameter_check_second_y);
-    return;
-  }
-  take(wk_diameter, wk_diameter_x, wk_diameter_y);
-  find_nearest_temperature(x1, y1);
-  take(wk_temperature_upstream, wk_temperature_upstream_x, wk_temperature_upstream_y);
-  find_nearest_temperature(x2, y2);
-  take(wk_temperature_downstream, wk_temperature_downstream_x, wk_temperature_downstream_y);
-  find_volume_flow_on_segment(x1, y1, x2, y2);
-  take(wk_volume_flow, wk_volume_flow_x, wk_volume_flow_y);
-  find_nearest_mass_flow(x, y);
-  take(wk_mass_flow, wk_mass_flow_x, wk_mass_flow_y);
-  find_nearest_velocity(x, y);
-  take(wk_velocity, wk_velocity_x, wk_velocity_y);
-  find_combined_kv_on_segment(x1, y1, x2, y2);
-  wk_kv = result_text;
-  found_x = found_y = 0;
-  find_first_valve_on_segment(x1, y1, x2, y2);
-  take_found_cell(wk_kv_x, wk_kv_y);
-  // With no valve carrying a kv yet, the smallest-kv valve is the first valve: a kv typed into
-  // the prompt below is entered there, and a message about it frames that valve.
-  find_smallest_kv_valve_on_segment(x1, y1, x2, y2);
-  take_found_cell(wk_smallest_kv_valve_x, wk_smallest_kv_valve_y);
-  sum_pipe_length_on_segment(x1, y1, x2, y2);
-  take(wk_pipe_length, wk_pipe_length_x, wk_pipe_length_y);
-  find_nearest_density_at_same_conditions(x, y);
-  take(wk_density, wk_density_x, wk_density_y);
-  find_nearest_kinematic_viscosity(x, y);
-  take(wk_kinematic_viscosity, wk_kinematic_viscosity_x, wk_kinematic_viscosity_y);
-  find_nearest_dynamic_viscosity(x, y);
-  take(wk_dynamic_viscosity, wk_dynamic_viscosity_x, wk_dynamic_viscosity_y);
-  sum_zeta_on_segment(x1, y1, x2, y2);
-  wk_zeta = result_text;
-  find_pipe_roughness_on_segment(x1, y1, x2, y2);
-  take(wk_roughness, wk_roughness_x, wk_roughness_y);
-  find_nearest_standard_density(x, y);
-  take(wk_normal_density, wk_normal_density_x, wk_normal_density_y);
-  find_nearest_medium(x, y);
-  wk_medium = result_text;
-  take_line_state(x, y);
+  // The data of the section. With no valve carrying a kv yet, the smallest-kv valve is the first
+  // valve: a kv typed into the prompt below is entered there, and a message about it frames that
+  // valve.
+  const bool gathered = gather_inputs(x, y, {
+      {WK_TEXT(wk_pipe_present), SEGMENT_HAS_PIPE, ON_SEGMENT, NO_CELL},
+      {WK_TEXT(wk_valve_on_segment), SEGMENT_HAS_VALVE, ON_SEGMENT, NO_CELL},
+      {WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_temperature_upstream), NEAREST_TEMPERATURE, AT_UPSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_temperature_downstream), NEAREST_TEMPERATURE, AT_DOWNSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow), VOLUME_FLOW_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_velocity), NEAREST_VELOCITY, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_kv), COMBINED_KV_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_CELL(wk_kv), FIRST_VALVE_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_CELL(wk_smallest_kv_valve), SMALLEST_KV_VALVE_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_pipe_length), SUM_PIPE_LENGTH_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_density), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_kinematic_viscosity), NEAREST_KINEMATIC_VISCOSITY, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_dynamic_viscosity), NEAREST_DYNAMIC_VISCOSITY, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_zeta), SUM_ZETA_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_SLOT(wk_roughness), PIPE_ROUGHNESS_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_normal_density), NEAREST_STANDARD_DENSITY, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_medium), NEAREST_MEDIUM, AT_POINT, NO_CELL},
+      {WK_TEXT(wk_state), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
+  });
+  if (!gathered) return;
 
-  // A liquid's volume flow and density may come from beyond valves.
-  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
-    find_nearest_volume_flow(x, y);
-    take(wk_volume_flow, wk_volume_flow_x, wk_volume_flow_y);
-  }
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) take(wk_density, wk_density_x, wk_density_y);
-  }
+  // The state and liquid rules: a liquid's volume flow and density may come from beyond valves.
+  take_state_across_exchangers(x, y, wk_state);
+  take_liquid_volume_flow_beyond_valves(x, y);
+  take_liquid_density_beyond_valves(x, y);
 
   if (known(wk_medium) && known(wk_state)) {
     // The clicked point's own pressure is the one being computed, so the lookup takes the other.

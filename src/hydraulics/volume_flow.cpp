@@ -7,9 +7,8 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
-#include "queries/medium_queries.h"
 #include "queries/phase_context.h"
 #include "queries/tee_balance.h"
 #include "queries/workspace.h"
@@ -209,30 +208,16 @@ void calc_volume_flow(int x, int y) {
 
   // The state across exchangers when it is water or a gas, else from an evaporator/condenser at
   // either end (the one downstream wins).
-  if (!known(wk_state)) {
-    find_nearest_state(x, y);
-    if (result_text == STATE_WATER || result_text == STATE_GAS) wk_state = result_text;
-  }
+  take_state_across_exchangers(x, y, wk_state);
   if (!known(wk_state)) {
     if (wk_end1_kind == ELEMENT_EVAPORATOR_CONDENSER) wk_state = STATE_SATURATED_STEAM;
     if (wk_end2_kind == ELEMENT_EVAPORATOR_CONDENSER) wk_state = STATE_CONDENSATE;
   }
 
-  // A liquid density from beyond valves.
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) {
-      wk_density = result_text;
-      take_found_cell(wk_density_x, wk_density_y);
-    }
-  }
-
-  // A volume flow on the line is copied as it stands; for a liquid also one from beyond valves.
-  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
-    find_nearest_volume_flow(x, y);
-    wk_volume_flow = result_text;
-    take_found_cell(wk_volume_flow_x, wk_volume_flow_y);
-  }
+  // A liquid density from beyond valves. A volume flow on the line is copied as it stands; for a
+  // liquid also one from beyond valves.
+  take_liquid_density_beyond_valves(x, y);
+  take_liquid_volume_flow_beyond_valves(x, y);
   if (known(wk_volume_flow)) {
     store_found(x, y, wk_volume_flow);
     return;
@@ -240,23 +225,15 @@ void calc_volume_flow(int x, int y) {
 
   locate_calc_point(x, y);
   if (behind_resistance() && (whole_part_of_text(wk_density) < 200 || wk_state != STATE_WATER)) {
-    find_nearest_density_at_same_conditions(wk_pressure_upstream_x, wk_pressure_upstream_y);
-    wk_density_upstream = result_text;
-    take_found_cell(wk_density_upstream_x, wk_density_upstream_y);
-    find_nearest_density_at_same_conditions(wk_pressure_downstream_x, wk_pressure_downstream_y);
-    wk_density_downstream = result_text;
-    take_found_cell(wk_density_downstream_x, wk_density_downstream_y);
+    gather_inputs(x, y, {
+        {WK_SLOT(wk_density_upstream), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_UPSTREAM_POINT, FOUND_CELL},
+        {WK_SLOT(wk_density_downstream), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_DOWNSTREAM_POINT, FOUND_CELL},
+    });
   }
 
   complete_flow_properties(x, y, true);
 
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) {
-      wk_density = result_text;
-      take_found_cell(wk_density_x, wk_density_y);
-    }
-  }
+  take_liquid_density_beyond_valves(x, y);
   flow_density_from_standard_density();
   flow_kinematic_viscosity_from_dynamic();
 

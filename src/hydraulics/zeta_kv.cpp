@@ -5,13 +5,10 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
-#include "queries/medium_queries.h"
 #include "queries/phase_context.h"
 #include "queries/properties.h"
-#include "queries/segment_queries.h"
-#include "queries/tee_balance.h"
 #include "queries/workspace.h"
 #include "values/field_ranges.h"
 #include "values/number_text.h"
@@ -23,18 +20,8 @@ namespace {
 // The pressure points of (x, y), the direction of their section and its one nominal diameter.
 // False after message 221 when the section carries two different diameters.
 bool take_section_and_diameter(int x, int y) {
-  take_pressure_points(x, y);
-  take_segment_direction(x, y);
-  find_nominal_diameter_on_segment(wk_pressure_upstream_x, wk_pressure_upstream_y, wk_pressure_downstream_x,
-                                   wk_pressure_downstream_y, x, y);
-  if (result_text == DIAMETER_CONFLICT) {
-    show_message(MSG_TWO_DIAMETERS, MARK_TWO_CELLS, diameter_check_first_x, diameter_check_first_y,
-                 diameter_check_second_x, diameter_check_second_y);
-    return false;
-  }
-  wk_diameter = result_text;
-  take_found_cell(wk_diameter_x, wk_diameter_y);
-  return true;
+  gather_line_section(x, y);
+  return gather_inputs(x, y, {{WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL}});
 }
 
 // The density of an ideal gas from its standard density: rhoN 273.15 p / (T 101325).
@@ -93,69 +80,31 @@ void calc_kv(int x, int y) {
   const int x1 = wk_pressure_upstream_x, y1 = wk_pressure_upstream_y;
   const int x2 = wk_pressure_downstream_x, y2 = wk_pressure_downstream_y;
 
-  // Gathering on the section; every cell pair is the found cell.
-  auto take = [](std::string& slot, std::int16_t& px, std::int16_t& py) {
-    slot = result_text;
-    take_found_cell(px, py);
-  };
-  find_nearest_temperature(x1, y1);
-  take(wk_temperature_upstream, wk_temperature_upstream_x, wk_temperature_upstream_y);
-  find_nearest_temperature(x2, y2);
-  take(wk_temperature_downstream, wk_temperature_downstream_x, wk_temperature_downstream_y);
-  find_volume_flow_on_segment(x1, y1, x2, y2);
-  take(wk_volume_flow, wk_volume_flow_x, wk_volume_flow_y);
-  find_nearest_mass_flow(x, y);
-  take(wk_mass_flow, wk_mass_flow_x, wk_mass_flow_y);
-  find_combined_kv_on_segment(x1, y1, x2, y2);
-  wk_kv = result_text;
-  found_x = static_cast<std::int16_t>(x);
-  found_y = static_cast<std::int16_t>(y);
-  find_smallest_kv_valve_on_segment(x1, y1, x2, y2);
-  take_found_cell(wk_smallest_kv_valve_x, wk_smallest_kv_valve_y);
-  count_valves_with_kv_on_segment(x1, y1, x2, y2);
-  wk_valve_count = result_text;
+  // Gathering on the section; every cell pair is the found cell, and the smallest-kv valve is the
+  // valve itself while no other valve of the section carries a kv.
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_temperature_upstream), NEAREST_TEMPERATURE, AT_UPSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_temperature_downstream), NEAREST_TEMPERATURE, AT_DOWNSTREAM_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow), VOLUME_FLOW_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_kv), COMBINED_KV_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_CELL(wk_smallest_kv_valve), SMALLEST_KV_VALVE_ON_SEGMENT, ON_SEGMENT, FOUND_CELL_OR_POINT},
+      {WK_TEXT(wk_valve_count), COUNT_VALVES_WITH_KV_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_SLOT(wk_pipe_length), SUM_PIPE_LENGTH_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+      {WK_SLOT(wk_density), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_kinematic_viscosity), NEAREST_KINEMATIC_VISCOSITY, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_dynamic_viscosity), NEAREST_DYNAMIC_VISCOSITY, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_zeta_pipes), SUM_PIPE_ZETA_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+      {WK_TEXT(wk_zeta), SUM_ZETA_ON_SEGMENT, ON_SEGMENT, NO_CELL},
+  });
+  gather_medium_data(x, y, NO_CELL);
   wk_valve_count_value = static_cast<std::int16_t>(round_half_even(read_decimal_number(wk_valve_count)));
-  sum_pipe_length_on_segment(x1, y1, x2, y2);
-  take(wk_pipe_length, wk_pipe_length_x, wk_pipe_length_y);
-  find_nearest_density_at_same_conditions(x, y);
-  take(wk_density, wk_density_x, wk_density_y);
-  find_nearest_kinematic_viscosity(x, y);
-  take(wk_kinematic_viscosity, wk_kinematic_viscosity_x, wk_kinematic_viscosity_y);
-  find_nearest_dynamic_viscosity(x, y);
-  take(wk_dynamic_viscosity, wk_dynamic_viscosity_x, wk_dynamic_viscosity_y);
-  sum_pipe_zeta_on_segment(x1, y1, x2, y2);
-  wk_zeta_pipes = result_text;
-  sum_zeta_on_segment(x1, y1, x2, y2);
-  wk_zeta = result_text;
-  find_nearest_pipe_roughness(x, y);
-  take(wk_roughness, wk_roughness_x, wk_roughness_y);
-  find_nearest_specific_heat(x, y);
-  take(wk_specific_heat, wk_specific_heat_x, wk_specific_heat_y);
-  find_nearest_standard_density(x, y);
-  take(wk_normal_density, wk_normal_density_x, wk_normal_density_y);
-  find_nearest_heat_of_evaporation(x, y);
-  take(wk_heat_of_evaporation, wk_heat_of_evaporation_x, wk_heat_of_evaporation_y);
-  find_nearest_medium(x, y);
-  wk_medium = result_text;
-  take_line_state(x, y);
 
-  // A liquid's volume flow may come from beyond valves, and else from the tee balances.
-  if (!known(wk_volume_flow) && (whole_part_of_text(wk_density) > 200 || wk_state == STATE_WATER)) {
-    find_nearest_volume_flow(x, y);
-    take(wk_volume_flow, wk_volume_flow_x, wk_volume_flow_y);
-    if (!known(wk_volume_flow)) {
-      find_volume_flow_by_tee_balance(x, y, SENSE_DOWNSTREAM);
-      wk_volume_flow = result_text;
-    }
-    if (!known(wk_volume_flow)) {
-      find_volume_flow_by_tee_balance(x, y, SENSE_UPSTREAM);
-      wk_volume_flow = result_text;
-    }
-  }
-  if (!known(wk_density)) {
-    find_nearest_density(x, y);
-    if (whole_part_of_text(result_text) > 200) take(wk_density, wk_density_x, wk_density_y);
-  }
+  // The state and liquid rules: a liquid's volume flow may come from beyond valves, and else from
+  // the tee balances.
+  take_state_across_exchangers(x, y, wk_state);
+  if (take_liquid_volume_flow_beyond_valves(x, y)) take_volume_flow_by_tee_balances(x, y);
+  take_liquid_density_beyond_valves(x, y);
 
   // The valve's own zeta gives the kv at once when the diameter is known.
   const std::string& own_zeta = component_data.get(x, y, FIELD_ZETA);
@@ -192,14 +141,7 @@ void calc_kv(int x, int y) {
     return;
   }
 
-  if (known(wk_medium) && known(wk_state)) {
-    look_up_medium_properties(lookup_pressure_for_section(x, y),
-                              mean_or_known(wk_temperature_upstream, wk_temperature_downstream), wk_medium, wk_state);
-    fill_density_from_lookup();
-    fill_viscosities_from_lookup();
-    fill_heat_properties_from_lookup();
-    fill_standard_density_from_lookup();
-  }
+  look_up_section_properties(x, y);
 
   // An ideal gas's density from its standard density at either pressure point.
   if (!known(wk_density) && known(wk_normal_density) && known(wk_pressure_upstream) && known(wk_temperature_upstream))
