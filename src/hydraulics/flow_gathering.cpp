@@ -112,8 +112,6 @@ void densities_at_pressure_points(std::string_view t1, std::string_view t2, bool
   if (!wk_density_prop.empty()) wk_density_downstream = wk_density_prop;
 }
 
-}  // namespace
-
 // The section: its pressure points and direction, whether a pipe lies on it, its nominal diameter
 // (false after message 221), and the heat elements at both ends.
 bool gather_flow_section(int x, int y) {
@@ -155,6 +153,18 @@ void gather_flow_line_values(int x, int y) {
   wk_heat_power_end2 = duty_of(wk_end2_kind, wk_end2_kind_x, wk_end2_kind_y);
   gather_inputs(x, y, {{WK_TEXT(wk_zeta), SUM_ZETA_ON_SEGMENT, ON_SEGMENT, NO_CELL}});
   gather_medium_data(x, y, FOUND_CELL);
+}
+
+}  // namespace
+
+bool gather_flow_inputs(int x, int y, int k) {
+  if (!cell_on_grid(x, y)) return false;
+  reset_calc_working_set();
+  component_data.set(x, y, k, "");
+  if (!gather_flow_section(x, y)) return false;
+  gather_flow_temperatures(x, y);
+  gather_flow_line_values(x, y);
+  return true;
 }
 
 void complete_flow_properties(int x, int y, bool replace_density) {

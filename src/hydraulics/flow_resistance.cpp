@@ -192,6 +192,11 @@ bool compute_mass_flow_through_pipe(int x, int y) { return pipe_run_flow(x, y, F
 bool compute_volume_flow_through_pipe_and_valves(int x, int y) { return pipe_run_flow(x, y, FIELD_VOLUME_FLOW, true); }
 bool compute_mass_flow_through_pipe_and_valves(int x, int y) { return pipe_run_flow(x, y, FIELD_MASS_FLOW, true); }
 
+bool compute_flow_through_resistance(int x, int y, int k) {
+  if (!wk_diameter.empty()) return pipe_run_flow(x, y, k, !wk_kv.empty());
+  return k == FIELD_VOLUME_FLOW ? compute_volume_flow_through_valve(x, y) : compute_mass_flow_through_valve(x, y);
+}
+
 bool compute_volume_flow_from_mass_flow(int x, int y) {
   const float rho = slot_float(wk_density);
   if (!(rho > 0.0f)) return false;

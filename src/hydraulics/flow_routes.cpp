@@ -1,6 +1,8 @@
-// The route choice of the flow calculations and the position of the calculation point relative
-// to the flow resistance of its line section.
+// The route choice of the flow calculations, the position of the calculation point relative to
+// the flow resistance of its line section, and the steps of a route that the volume-flow and the
+// mass-flow calculation share.
 
+#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
@@ -77,6 +79,43 @@ void choose_mass_flow_route() {
                              &wk_temperature_upstream, &wk_temperature_downstream, &wk_specific_heat,
                              &wk_heat_of_evaporation});
   wk_mass_flow_route = route_of(f > 0, p > 0, h > 0, false);
+}
+
+bool resistance_data_known(bool valve_data) {
+  if (!known(wk_pressure_upstream) || !known(wk_pressure_downstream)) return false;
+  if (known(wk_diameter)) return all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
+  return known(wk_kv) && valve_data;
+}
+
+bool flow_ended_by(int x, int y, int k, bool routine_ended) {
+  if (!routine_ended) {
+    const int message = k == FIELD_VOLUME_FLOW ? MSG_VOLUME_FLOW_NOT_POSSIBLE : MSG_MASS_FLOW_NOT_POSSIBLE;
+    show_message(message, MARK_ONE_CELL, x, y, 0, 0);
+  }
+  return true;
+}
+
+bool flow_other_flow_sequence(int x, int y, int k) {
+  const bool volume = k == FIELD_VOLUME_FLOW;
+  if (volume)
+    ask_volume_flow_inputs_mass_flow(x, y);
+  else
+    ask_mass_flow_inputs_volume_flow(x, y);
+  if (result_text == ANSWER_CANCEL) return true;
+  if (result_text.empty()) return flow_ended_by(x, y, k, false);
+  const bool ended = volume ? compute_volume_flow_from_mass_flow(x, y) : compute_mass_flow_from_volume_flow(x, y);
+  return flow_ended_by(x, y, k, ended);
+}
+
+bool flow_pressure_difference_sequence(int x, int y, int k) {
+  if (k == FIELD_VOLUME_FLOW)
+    ask_volume_flow_inputs_pressure_difference(x, y);
+  else
+    ask_mass_flow_inputs_pressure_difference(x, y);
+  if (result_text == ANSWER_CANCEL || result_text == CHECK_FAILED) return true;
+  if (result_text.empty()) return flow_ended_by(x, y, k, false);
+  if (wk_diameter.empty() && wk_kv.empty()) return false;
+  return flow_ended_by(x, y, k, compute_flow_through_resistance(x, y, k));
 }
 
 void locate_calc_point(int x, int y) {

@@ -111,6 +111,10 @@ bool compute_mass_flow_through_pipe_and_valves(int x, int y);
 bool compute_volume_flow_from_mass_flow(int x, int y);
 bool compute_mass_flow_from_volume_flow(int x, int y);
 bool compute_volume_flow_from_velocity(int x, int y);
+// The flow of field k (FIELD_VOLUME_FLOW or FIELD_MASS_FLOW) through the resistance the section's
+// data describe: the pipe run when the diameter is known, with its valves when a kv is known too;
+// else the valves by their kv.
+bool compute_flow_through_resistance(int x, int y, int k);
 
 // The flow from the heat balance of the element upstream (end 1) or downstream (end 2).
 bool compute_mass_flow_from_heat_balance_upstream(int x, int y);
@@ -128,18 +132,17 @@ bool is_flow_heat_element(std::string_view kind);  // one of the three groups or
 namespace veskaro {
 
 // ---------------------------------------------------------------------------------------------
-// Steps shared by the two flow calculations (after the workspace reset)
+// Steps shared by the two flow calculations
 // ---------------------------------------------------------------------------------------------
 
-// The pressure points, the segment direction, whether a pipe lies between them, the nominal
-// diameter of the section and the heat elements at both ends. False after message 221 (two
-// different diameters), when the calculation ends.
-bool gather_flow_section(int x, int y);
-// The stream temperatures by the kinds of the elements at both ends.
-void gather_flow_temperatures(int x, int y);
-// The further values of the line in their fixed order (flows, valves, pipe lengths, properties,
-// heat duties, zeta sum, medium and state).
-void gather_flow_line_values(int x, int y);
+// The start of the calculation of field k (FIELD_VOLUME_FLOW or FIELD_MASS_FLOW) at (x, y): the
+// workspace reset, field k emptied, then what the line offers in its fixed order: the pressure
+// points, the segment direction, whether a pipe lies between them, the nominal diameter of the
+// section and the heat elements at both ends; the stream temperatures by the kinds of those
+// elements; the flows, valves, pipe lengths, properties, heat duties, zeta sum, medium and state.
+// False when the calculation ends here: (x, y) off the grid, or message 221 (two different
+// diameters on the section).
+bool gather_flow_inputs(int x, int y, int k);
 // The properties at the mean conditions of the section and, for saturated steam, at the pressure
 // points; `replace_density` lets the lookups at the pressure points set the density as well.
 void complete_flow_properties(int x, int y, bool replace_density);
@@ -150,5 +153,23 @@ void flow_kinematic_viscosity_from_dynamic();
 // Writes a computed flow into field k of (x, y) when it is a finite number of at least 0; false
 // (and nothing written) for any other.
 bool store_flow(int x, int y, int k, float value);
+// Whether a flow can be computed through the section's resistance without asking: both pressures
+// known, and either the diameter with the pipe length, density, kinematic viscosity and roughness
+// (the pipe run, with its valves when a kv is known too), or the kv without a diameter when
+// `valve_data` says that the valve formula has what it needs for the medium of the line.
+bool resistance_data_known(bool valve_data);
+// Ends the calculation of field k after a computing routine: one that computed nothing from its
+// data shows that the flow is not possible (134 or 135 at (x, y)). Always true: the calculation
+// has ended.
+bool flow_ended_by(int x, int y, int k, bool routine_ended);
+// The other-flow sequence of the calculation of field k: the required prompt for the other flow
+// (the mass flow for the volume flow, the volume flow for the mass flow), then the flow from it.
+// Always true: the calculation has ended (cancelled, the other flow still missing, or computed).
+bool flow_other_flow_sequence(int x, int y, int k);
+// The pressure-difference sequence of the calculation of field k: its pressure-difference prompt,
+// then the flow through the resistance it leaves known. True when the calculation has ended
+// (cancelled, the outlet pressure above the inlet pressure, a required value still missing, or
+// computed); false when neither a diameter nor a kv is known afterwards.
+bool flow_pressure_difference_sequence(int x, int y, int k);
 
 }  // namespace veskaro

@@ -21,8 +21,6 @@ namespace veskaro {
 
 namespace {
 
-void not_possible(int x, int y) { show_message(MSG_MASS_FLOW_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
-
 bool cancelled() { return result_text == ANSWER_CANCEL; }
 
 // The slots of the second circuit of the exchanger at one end.
@@ -169,39 +167,20 @@ bool end2_ready(bool water_only, bool heater_like_exchanger) {
   return false;
 }
 
-// Ends the calculation after a computing routine: one that could compute nothing from its data
-// says that the mass flow is not possible. Always true (the calculation has ended).
-bool ended_by(int x, int y, bool routine_ended) {
-  if (!routine_ended) not_possible(x, y);
-  return true;
-}
+bool ended_by(int x, int y, bool routine_ended) { return flow_ended_by(x, y, FIELD_MASS_FLOW, routine_ended); }
 
 // The first way whose data are all known computes the flow; false when none has its data.
 bool compute_directly(int x, int y) {
-  const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
-  const bool dn = known(wk_diameter), kv = known(wk_kv);
-  const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
   if (known(wk_volume_flow) && known(wk_density)) return ended_by(x, y, compute_mass_flow_from_volume_flow(x, y));
-  if (p1 && p2 && dn && !kv && pipe_data) return ended_by(x, y, compute_mass_flow_through_pipe(x, y));
-  if (p1 && p2 && dn && kv && pipe_data) return ended_by(x, y, compute_mass_flow_through_pipe_and_valves(x, y));
-  if (p1 && p2 && kv && !dn && valve_medium_condition()) return ended_by(x, y, compute_mass_flow_through_valve(x, y));
+  // Through the pipe run, the pipe run with its valves, or the valves alone.
+  if (resistance_data_known(valve_medium_condition()))
+    return ended_by(x, y, compute_flow_through_resistance(x, y, FIELD_MASS_FLOW));
   if (end1_ready(true, true)) return ended_by(x, y, compute_mass_flow_from_heat_balance_upstream(x, y));
   if (end2_ready(true, true)) return ended_by(x, y, compute_mass_flow_from_heat_balance_downstream(x, y));
   return false;
 }
 
-// Asks for the pressure-difference data and computes through the resistance they describe;
-// false when neither a diameter nor a kv is known afterwards.
-bool pressure_difference_sequence(int x, int y) {
-  ask_mass_flow_inputs_pressure_difference(x, y);
-  if (cancelled() || result_text == CHECK_FAILED) return true;
-  if (result_text.empty()) return ended_by(x, y, false);
-  const bool dn = known(wk_diameter), kv = known(wk_kv);
-  if (dn && kv) return ended_by(x, y, compute_mass_flow_through_pipe_and_valves(x, y));
-  if (dn) return ended_by(x, y, compute_mass_flow_through_pipe(x, y));
-  if (kv) return ended_by(x, y, compute_mass_flow_through_valve(x, y));
-  return false;
-}
+bool pressure_difference_sequence(int x, int y) { return flow_pressure_difference_sequence(x, y, FIELD_MASS_FLOW); }
 
 // The optional volume-flow prompt; true when the calculation has ended (cancelled or computed).
 bool volume_flow_first(int x, int y) {
@@ -237,12 +216,7 @@ bool heat_balance_then_pressure(int x, int y) {
 // message or a cancel, so that the caller can say the flow is not possible.
 bool follow_route(int x, int y) {
   const std::string& route = wk_mass_flow_route;
-  if (route == ROUTE_NO_DATA || route == ROUTE_VOLUME_FLOW) {
-    ask_mass_flow_inputs_volume_flow(x, y);
-    if (cancelled()) return true;
-    if (result_text.empty()) return ended_by(x, y, false);
-    return ended_by(x, y, compute_mass_flow_from_volume_flow(x, y));
-  }
+  if (route == ROUTE_NO_DATA || route == ROUTE_VOLUME_FLOW) return flow_other_flow_sequence(x, y, FIELD_MASS_FLOW);
   if (route == ROUTE_PRESSURE_DIFFERENCE) return pressure_difference_sequence(x, y);
   if (route == ROUTE_HEAT_EXCHANGER) return heat_balance_route(x, y, true);
   if (route == ROUTE_VOLUME_FLOW_PRESSURE) return volume_flow_first(x, y) || pressure_difference_sequence(x, y);
@@ -255,13 +229,7 @@ bool follow_route(int x, int y) {
 }  // namespace
 
 void calc_mass_flow(int x, int y) {
-  if (!cell_on_grid(x, y)) return;
-  reset_calc_working_set();
-  component_data.set(x, y, FIELD_MASS_FLOW, "");
-
-  if (!gather_flow_section(x, y)) return;
-  gather_flow_temperatures(x, y);
-  gather_flow_line_values(x, y);
+  if (!gather_flow_inputs(x, y, FIELD_MASS_FLOW)) return;
   const SecondCircuit first = circuit_end1();
   const SecondCircuit second = circuit_end2();
   gather_second_circuit(x, y, first);
@@ -304,7 +272,7 @@ void calc_mass_flow(int x, int y) {
 
   choose_mass_flow_route();
   // A route whose data still give no flow says so rather than end without a word.
-  if (!follow_route(x, y)) not_possible(x, y);
+  if (!follow_route(x, y)) ended_by(x, y, false);
 }
 
 }  // namespace veskaro

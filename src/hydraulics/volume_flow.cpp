@@ -20,8 +20,6 @@ namespace {
 // Copies a flow found on the line unchanged into the calculation point.
 void store_found(int x, int y, const std::string& value) { component_data.set(x, y, FIELD_VOLUME_FLOW, value); }
 
-void not_possible(int x, int y) { show_message(MSG_VOLUME_FLOW_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
-
 bool behind_resistance() { return wk_point_location == POINT_BEHIND_RESISTANCE; }
 
 // Whether the valve formula has what it needs for the medium of the line.
@@ -96,24 +94,15 @@ bool end2_ready_after_prompts() {
   return false;
 }
 
-// Ends the calculation after a computing routine: one that could compute nothing from its data
-// says that the volume flow is not possible. Always true (the calculation has ended).
-bool ended_by(int x, int y, bool routine_ended) {
-  if (!routine_ended) not_possible(x, y);
-  return true;
-}
+bool ended_by(int x, int y, bool routine_ended) { return flow_ended_by(x, y, FIELD_VOLUME_FLOW, routine_ended); }
 
 // The first way whose data are all known computes the flow; false when none has its data.
 bool compute_directly(int x, int y) {
-  const bool p1 = known(wk_pressure_upstream), p2 = known(wk_pressure_downstream);
-  const bool dn = known(wk_diameter), kv = known(wk_kv);
-  const bool pipe_data = all_known({&wk_pipe_length, &wk_density, &wk_kinematic_viscosity, &wk_roughness});
-  if (dn && known(wk_velocity)) return ended_by(x, y, compute_volume_flow_from_velocity(x, y));
+  if (known(wk_diameter) && known(wk_velocity)) return ended_by(x, y, compute_volume_flow_from_velocity(x, y));
   if (known(wk_mass_flow) && known(wk_density)) return ended_by(x, y, compute_volume_flow_from_mass_flow(x, y));
-  if (p1 && p2 && dn && !kv && pipe_data) return ended_by(x, y, compute_volume_flow_through_pipe(x, y));
-  if (p1 && p2 && dn && kv && pipe_data) return ended_by(x, y, compute_volume_flow_through_pipe_and_valves(x, y));
-  if (p1 && p2 && kv && !dn && valve_medium_condition())
-    return ended_by(x, y, compute_volume_flow_through_valve(x, y));
+  // Through the pipe run, the pipe run with its valves, or the valves alone.
+  if (resistance_data_known(valve_medium_condition()))
+    return ended_by(x, y, compute_flow_through_resistance(x, y, FIELD_VOLUME_FLOW));
   if (direct_end1_ready()) return ended_by(x, y, compute_volume_flow_from_heat_balance_upstream(x, y));
   if (direct_end2_ready()) return ended_by(x, y, compute_volume_flow_from_heat_balance_downstream(x, y));
   return false;
@@ -121,18 +110,7 @@ bool compute_directly(int x, int y) {
 
 bool cancelled() { return result_text == ANSWER_CANCEL; }
 
-// Asks for the pressure-difference data and computes through the resistance they describe;
-// false when neither a diameter nor a kv is known afterwards.
-bool pressure_difference_sequence(int x, int y) {
-  ask_volume_flow_inputs_pressure_difference(x, y);
-  if (cancelled() || result_text == CHECK_FAILED) return true;
-  if (result_text.empty()) return ended_by(x, y, false);
-  const bool dn = known(wk_diameter), kv = known(wk_kv);
-  if (dn && kv) return ended_by(x, y, compute_volume_flow_through_pipe_and_valves(x, y));
-  if (dn) return ended_by(x, y, compute_volume_flow_through_pipe(x, y));
-  if (kv) return ended_by(x, y, compute_volume_flow_through_valve(x, y));
-  return false;
-}
+bool pressure_difference_sequence(int x, int y) { return flow_pressure_difference_sequence(x, y, FIELD_VOLUME_FLOW); }
 
 // The end-1 and then the end-2 tests after the prompts; true when one of them applied.
 bool heat_balance_after_prompts(int x, int y) {
@@ -162,12 +140,7 @@ bool heat_balance_prompt_ends(int x, int y) {
 // message or a cancel, so that the caller can say the flow is not possible.
 bool follow_route(int x, int y) {
   const std::string& route = wk_volume_flow_route;
-  if (route == ROUTE_NO_DATA || route == ROUTE_MASS_FLOW) {
-    ask_volume_flow_inputs_mass_flow(x, y);
-    if (cancelled()) return true;
-    if (result_text.empty()) return ended_by(x, y, false);
-    return ended_by(x, y, compute_volume_flow_from_mass_flow(x, y));
-  }
+  if (route == ROUTE_NO_DATA || route == ROUTE_MASS_FLOW) return flow_other_flow_sequence(x, y, FIELD_VOLUME_FLOW);
   if (route == ROUTE_PRESSURE_DIFFERENCE) return pressure_difference_sequence(x, y);
   if (route == ROUTE_HEAT_EXCHANGER) {
     if (heat_balance_prompt_ends(x, y)) return true;
@@ -198,13 +171,7 @@ bool follow_route(int x, int y) {
 }  // namespace
 
 void calc_volume_flow(int x, int y) {
-  if (!cell_on_grid(x, y)) return;
-  reset_calc_working_set();
-  component_data.set(x, y, FIELD_VOLUME_FLOW, "");
-
-  if (!gather_flow_section(x, y)) return;
-  gather_flow_temperatures(x, y);
-  gather_flow_line_values(x, y);
+  if (!gather_flow_inputs(x, y, FIELD_VOLUME_FLOW)) return;
 
   // The state across exchangers when it is water or a gas, else from an evaporator/condenser at
   // either end (the one downstream wins).
@@ -260,7 +227,7 @@ void calc_volume_flow(int x, int y) {
     }
   }
   // A route whose data still give no flow says so rather than end without a word.
-  if (!follow_route(x, y)) not_possible(x, y);
+  if (!follow_route(x, y)) ended_by(x, y, false);
 }
 
 }  // namespace veskaro
