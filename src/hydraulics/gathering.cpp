@@ -64,11 +64,21 @@ void run_gather_query(GatherQuery query, int x, int y) {
     case NEAREST_KINEMATIC_VISCOSITY: find_nearest_kinematic_viscosity(x, y); return;
     case NEAREST_DYNAMIC_VISCOSITY: find_nearest_dynamic_viscosity(x, y); return;
     case NEAREST_PIPE_ROUGHNESS: find_nearest_pipe_roughness(x, y); return;
+    case NEAREST_ADIABATIC_EXPONENT: find_nearest_adiabatic_exponent(x, y); return;
     case NEAREST_SPECIFIC_HEAT: find_nearest_specific_heat(x, y); return;
     case NEAREST_STANDARD_DENSITY: find_nearest_standard_density(x, y); return;
     case NEAREST_HEAT_OF_EVAPORATION: find_nearest_heat_of_evaporation(x, y); return;
+    case NEAREST_MOLAR_HEAT_CAPACITY: find_nearest_molar_heat_capacity(x, y); return;
+    case NEAREST_VAN_DER_WAALS_A: find_nearest_van_der_waals_a(x, y); return;
+    case NEAREST_VAN_DER_WAALS_B: find_nearest_van_der_waals_b(x, y); return;
     case NEAREST_MEDIUM: find_nearest_medium(x, y); return;
     case NEAREST_STATE_NOT_ACROSS_EXCHANGERS: find_nearest_state_not_across_exchangers(x, y); return;
+    case TEMPERATURE_UP_THEN_DOWN: find_temperature_up_then_down(x, y); return;
+    case OWN_PRESSURE: result_text = component_data.get(x, y, FIELD_PRESSURE); return;
+    case OWN_TEMPERATURE: result_text = component_data.get(x, y, FIELD_TEMPERATURE); return;
+    case OWN_HEAT_TRANSFER_COEFFICIENT: result_text = component_data.get(x, y, FIELD_HEAT_TRANSFER_COEFFICIENT); return;
+    case OWN_HEAT_TRANSFER_AREA: result_text = component_data.get(x, y, FIELD_HEAT_TRANSFER_AREA); return;
+    case OWN_HEAT_DUTY: result_text = component_data.get(x, y, FIELD_HEAT_DUTY); return;
     case VESSEL_NOZZLE_UPSTREAM:
       // The query leaves result_text alone when its walk misses the point, and a direction left
       // over from an earlier query must not be walked.

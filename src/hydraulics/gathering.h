@@ -47,11 +47,24 @@ enum GatherQuery {
   NEAREST_KINEMATIC_VISCOSITY,
   NEAREST_DYNAMIC_VISCOSITY,
   NEAREST_PIPE_ROUGHNESS,
+  NEAREST_ADIABATIC_EXPONENT,
   NEAREST_SPECIFIC_HEAT,
   NEAREST_STANDARD_DENSITY,
   NEAREST_HEAT_OF_EVAPORATION,
+  NEAREST_MOLAR_HEAT_CAPACITY,
+  NEAREST_VAN_DER_WAALS_A,
+  NEAREST_VAN_DER_WAALS_B,
   NEAREST_MEDIUM,
   NEAREST_STATE_NOT_ACROSS_EXCHANGERS,
+  // The temperature of the contents of the evaporator/condenser anchored at the start cell.
+  TEMPERATURE_UP_THEN_DOWN,
+  // A field of the component at the start cell itself (on the grid), without a search; no cell
+  // is found.
+  OWN_PRESSURE,
+  OWN_TEMPERATURE,
+  OWN_HEAT_TRANSFER_COEFFICIENT,
+  OWN_HEAT_TRANSFER_AREA,
+  OWN_HEAT_DUTY,
   // The direction in which the section leaves its upstream point; "" when the walk does not meet
   // that point (result_text is emptied first, so no direction of an earlier query is walked).
   VESSEL_NOZZLE_UPSTREAM,

@@ -7,9 +7,8 @@
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "hydraulics/gathering.h"
 #include "queries/line_queries.h"
-#include "queries/medium_queries.h"
-#include "queries/pressure_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
@@ -20,135 +19,102 @@ namespace veskaro {
 
 namespace {
 
-// A value slot with the cell where it was found.
-struct Slot {
-  std::string& text;
-  std::int16_t& x;
-  std::int16_t& y;
-};
-
-// The slots of one end of a stream.
+// The slots of one end of a stream; its pressure carries the kind of the point found.
 struct EndSlots {
-  Slot pressure;
-  std::string& pressure_kind;
-  Slot temperature;
-  Slot volume_flow;
-  Slot density;
-  std::string& state;
+  WorkSlot pressure;
+  WorkSlot temperature;
+  WorkSlot volume_flow;
+  WorkSlot density;
+  WorkSlot state;
 };
 
 // The slots of the values a stream has once.
 struct StreamSlots {
-  Slot mass_flow;
-  Slot specific_heat;
-  Slot normal_density;
-  Slot heat_of_evaporation;
-  std::string& medium;
+  WorkSlot mass_flow;
+  WorkSlot specific_heat;
+  WorkSlot normal_density;
+  WorkSlot heat_of_evaporation;
+  WorkSlot medium;
 };
 
 EndSlots first_inlet() {
-  return {{wk_pressure_stream1_inlet, wk_pressure_stream1_inlet_x, wk_pressure_stream1_inlet_y},
-          wk_pressure_upstream_kind,
-          {wk_temperature_stream1_inlet, wk_temperature_stream1_inlet_x, wk_temperature_stream1_inlet_y},
-          {wk_volume_flow_stream1_inlet, wk_volume_flow_stream1_inlet_x, wk_volume_flow_stream1_inlet_y},
-          {wk_density_stream1_inlet, wk_density_stream1_inlet_x, wk_density_stream1_inlet_y},
-          wk_state_stream1_inlet};
+  // Stream 1 keeps the kind of its inlet pressure point with the line's upstream point.
+  const WorkSlot pressure{&wk_pressure_stream1_inlet, &wk_pressure_stream1_inlet_x, &wk_pressure_stream1_inlet_y,
+                         &wk_pressure_upstream_kind};
+  return {pressure, WK_SLOT(wk_temperature_stream1_inlet), WK_SLOT(wk_volume_flow_stream1_inlet),
+          WK_SLOT(wk_density_stream1_inlet), WK_TEXT(wk_state_stream1_inlet)};
 }
 EndSlots first_outlet() {
-  return {{wk_pressure_stream1_outlet, wk_pressure_stream1_outlet_x, wk_pressure_stream1_outlet_y},
-          wk_pressure_downstream_kind,
-          {wk_temperature_stream1_outlet, wk_temperature_stream1_outlet_x, wk_temperature_stream1_outlet_y},
-          {wk_volume_flow_stream1_outlet, wk_volume_flow_stream1_outlet_x, wk_volume_flow_stream1_outlet_y},
-          {wk_density_stream1_outlet, wk_density_stream1_outlet_x, wk_density_stream1_outlet_y},
-          wk_state_stream1_outlet};
+  // Stream 1 keeps the kind of its outlet pressure point with the line's downstream point.
+  const WorkSlot pressure{&wk_pressure_stream1_outlet, &wk_pressure_stream1_outlet_x, &wk_pressure_stream1_outlet_y,
+                         &wk_pressure_downstream_kind};
+  return {pressure, WK_SLOT(wk_temperature_stream1_outlet), WK_SLOT(wk_volume_flow_stream1_outlet),
+          WK_SLOT(wk_density_stream1_outlet), WK_TEXT(wk_state_stream1_outlet)};
 }
 EndSlots second_inlet() {
-  return {{wk_pressure_stream2_inlet, wk_pressure_stream2_inlet_x, wk_pressure_stream2_inlet_y},
-          wk_pressure_stream2_inlet_kind,
-          {wk_temperature_stream2_inlet, wk_temperature_stream2_inlet_x, wk_temperature_stream2_inlet_y},
-          {wk_volume_flow_stream2_inlet, wk_volume_flow_stream2_inlet_x, wk_volume_flow_stream2_inlet_y},
-          {wk_density_stream2_inlet, wk_density_stream2_inlet_x, wk_density_stream2_inlet_y},
-          wk_state_stream2_inlet};
+  return {WK_POINT(wk_pressure_stream2_inlet), WK_SLOT(wk_temperature_stream2_inlet),
+          WK_SLOT(wk_volume_flow_stream2_inlet), WK_SLOT(wk_density_stream2_inlet), WK_TEXT(wk_state_stream2_inlet)};
 }
 EndSlots second_outlet() {
-  return {{wk_pressure_stream2_outlet, wk_pressure_stream2_outlet_x, wk_pressure_stream2_outlet_y},
-          wk_pressure_stream2_outlet_kind,
-          {wk_temperature_stream2_outlet, wk_temperature_stream2_outlet_x, wk_temperature_stream2_outlet_y},
-          {wk_volume_flow_stream2_outlet, wk_volume_flow_stream2_outlet_x, wk_volume_flow_stream2_outlet_y},
-          {wk_density_stream2_outlet, wk_density_stream2_outlet_x, wk_density_stream2_outlet_y},
-          wk_state_stream2_outlet};
+  return {WK_POINT(wk_pressure_stream2_outlet), WK_SLOT(wk_temperature_stream2_outlet),
+          WK_SLOT(wk_volume_flow_stream2_outlet), WK_SLOT(wk_density_stream2_outlet), WK_TEXT(wk_state_stream2_outlet)};
 }
 StreamSlots first_stream() {
-  return {{wk_mass_flow, wk_mass_flow_x, wk_mass_flow_y},
-          {wk_specific_heat, wk_specific_heat_x, wk_specific_heat_y},
-          {wk_normal_density, wk_normal_density_x, wk_normal_density_y},
-          {wk_heat_of_evaporation, wk_heat_of_evaporation_x, wk_heat_of_evaporation_y},
-          wk_medium};
+  return {WK_SLOT(wk_mass_flow), WK_SLOT(wk_specific_heat), WK_SLOT(wk_normal_density),
+          WK_SLOT(wk_heat_of_evaporation), WK_TEXT(wk_medium)};
 }
 StreamSlots second_stream() {
-  return {{wk_mass_flow_stream2, wk_mass_flow_stream2_x, wk_mass_flow_stream2_y},
-          {wk_specific_heat_stream2, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y},
-          {wk_normal_density_stream2, wk_normal_density_stream2_x, wk_normal_density_stream2_y},
-          {wk_heat_of_evaporation_stream2, wk_heat_of_evaporation_stream2_x, wk_heat_of_evaporation_stream2_y},
-          wk_medium_stream2};
+  return {WK_SLOT(wk_mass_flow_stream2), WK_SLOT(wk_specific_heat_stream2), WK_SLOT(wk_normal_density_stream2),
+          WK_SLOT(wk_heat_of_evaporation_stream2), WK_TEXT(wk_medium_stream2)};
 }
 
 // Copies the query result register into a slot and its cell pair.
-void take(Slot s) {
-  s.text = result_text;
-  s.x = found_x;
-  s.y = found_y;
+void take(const WorkSlot& s) {
+  *s.text = result_text;
+  *s.x = found_x;
+  *s.y = found_y;
 }
 
-void set_cell(Slot s, int x, int y) {
-  s.x = static_cast<std::int16_t>(x);
-  s.y = static_cast<std::int16_t>(y);
+void set_cell(const WorkSlot& s, int x, int y) {
+  *s.x = static_cast<std::int16_t>(x);
+  *s.y = static_cast<std::int16_t>(y);
 }
 
 // The whole-number part of a density text above 200: a liquid density.
 bool liquid_density(std::string_view density) { return read_whole_number(density, 0) > 200; }
 
-// Gathers one end of a stream at (x, y). The inlet also takes the stream's single values; the
-// outlet works with the medium its inlet found.
+// Gathers one end of a stream at (x, y), each value with its found cell. The inlet also takes the
+// stream's single values; the outlet works with the medium its inlet found.
 void gather_stream_end(int x, int y, bool inlet, const EndSlots& end, const StreamSlots& stream) {
-  if (inlet)
-    find_nearest_pressure_upstream(x, y);
-  else
-    find_nearest_pressure_downstream(x, y);
-  take(end.pressure);
-  end.pressure_kind = found_pressure_kind;
-
-  find_nearest_temperature(x, y);
-  take(end.temperature);
-  find_nearest_volume_flow_at_same_conditions(x, y);
-  take(end.volume_flow);
   if (inlet) {
-    find_nearest_mass_flow(x, y);
-    take(stream.mass_flow);
+    gather_inputs(x, y, {
+        {end.pressure, NEAREST_PRESSURE_UPSTREAM, AT_POINT, FOUND_CELL},
+        {end.temperature, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
+        {end.volume_flow, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+        {stream.mass_flow, NEAREST_MASS_FLOW, AT_POINT, FOUND_CELL},
+        {end.density, NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+        {stream.specific_heat, NEAREST_SPECIFIC_HEAT, AT_POINT, FOUND_CELL},
+        {stream.normal_density, NEAREST_STANDARD_DENSITY, AT_POINT, FOUND_CELL},
+        {stream.heat_of_evaporation, NEAREST_HEAT_OF_EVAPORATION, AT_POINT, FOUND_CELL},
+        {stream.medium, NEAREST_MEDIUM, AT_POINT, NO_CELL},
+        {end.state, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
+    });
+  } else {
+    gather_inputs(x, y, {
+        {end.pressure, NEAREST_PRESSURE_DOWNSTREAM, AT_POINT, FOUND_CELL},
+        {end.temperature, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
+        {end.volume_flow, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+        {end.density, NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+        {end.state, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
+    });
   }
-  find_nearest_density_at_same_conditions(x, y);
-  take(end.density);
-  if (inlet) {
-    find_nearest_specific_heat(x, y);
-    take(stream.specific_heat);
-    find_nearest_standard_density(x, y);
-    take(stream.normal_density);
-    find_nearest_heat_of_evaporation(x, y);
-    take(stream.heat_of_evaporation);
-    find_nearest_medium(x, y);
-    stream.medium = result_text;
-  }
-
   // The state on this side of the element; one found across exchangers only for water or gas.
-  find_nearest_state_not_across_exchangers(x, y);
-  end.state = result_text;
-  if (end.state.empty()) {
-    find_nearest_state(x, y);
-    if (result_text == STATE_WATER || result_text == STATE_GAS) end.state = result_text;
-  }
+  std::string& state = *end.state.text;
+  take_state_across_exchangers(x, y, state);
 
   // A liquid density may come from further away, as long as the element is not crossed.
-  if (end.density.text.empty()) {
+  std::string& density = *end.density.text;
+  if (density.empty()) {
     find_nearest_density_not_across_element(x, y);
     if (!result_text.empty()) {
       if (liquid_density(result_text)) {
@@ -160,20 +126,21 @@ void gather_stream_end(int x, int y, bool inlet, const EndSlots& end, const Stre
     }
   }
   // So may the volume flow of a liquid end.
-  if (end.volume_flow.text.empty() && (liquid_density(end.density.text) || end.state == STATE_WATER)) {
+  if (end.volume_flow.text->empty() && (liquid_density(density) || state == STATE_WATER)) {
     find_nearest_volume_flow_not_across_element(x, y);
     if (!result_text.empty()) take(end.volume_flow);
   }
 
-  if (!stream.medium.empty() && !end.state.empty()) {
-    if (known(end.pressure.text)) wk_pressure_lookup = end.pressure.text;
-    if (known(end.temperature.text)) wk_temperature_lookup = end.temperature.text;
-    look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, stream.medium, end.state);
-    if (end.density.text.empty()) end.density.text = wk_density_prop;
+  const std::string& medium = *stream.medium.text;
+  if (!medium.empty() && !state.empty()) {
+    if (known(*end.pressure.text)) wk_pressure_lookup = *end.pressure.text;
+    if (known(*end.temperature.text)) wk_temperature_lookup = *end.temperature.text;
+    look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, medium, state);
+    if (density.empty()) density = wk_density_prop;
     if (inlet) {
-      if (stream.specific_heat.text.empty()) stream.specific_heat.text = wk_specific_heat_prop;
-      if (stream.normal_density.text.empty()) stream.normal_density.text = wk_normal_density_prop;
-      if (stream.heat_of_evaporation.text.empty()) stream.heat_of_evaporation.text = wk_heat_of_evaporation_prop;
+      if (stream.specific_heat.text->empty()) *stream.specific_heat.text = wk_specific_heat_prop;
+      if (stream.normal_density.text->empty()) *stream.normal_density.text = wk_normal_density_prop;
+      if (stream.heat_of_evaporation.text->empty()) *stream.heat_of_evaporation.text = wk_heat_of_evaporation_prop;
     }
   }
 }
@@ -182,15 +149,11 @@ void gather_stream_end(int x, int y, bool inlet, const EndSlots& end, const Stre
 // downstream into the outlet slot, none for "". The slot filled, or nullptr.
 std::string* gather_vessel_pressure(int x, int y, std::string_view side) {
   if (side == SIDE_INLET) {
-    find_nearest_pressure_upstream(x, y);
-    take({wk_pressure_vessel_inlet, wk_pressure_vessel_inlet_x, wk_pressure_vessel_inlet_y});
-    wk_pressure_vessel_inlet_kind = found_pressure_kind;
+    gather_inputs(x, y, {{WK_POINT(wk_pressure_vessel_inlet), NEAREST_PRESSURE_UPSTREAM, AT_POINT, FOUND_CELL}});
     return &wk_pressure_vessel_inlet;
   }
   if (side == SIDE_OUTLET) {
-    find_nearest_pressure_downstream(x, y);
-    take({wk_pressure_vessel_outlet, wk_pressure_vessel_outlet_x, wk_pressure_vessel_outlet_y});
-    wk_pressure_vessel_outlet_kind = found_pressure_kind;
+    gather_inputs(x, y, {{WK_POINT(wk_pressure_vessel_outlet), NEAREST_PRESSURE_DOWNSTREAM, AT_POINT, FOUND_CELL}});
     return &wk_pressure_vessel_outlet;
   }
   return nullptr;
@@ -298,18 +261,14 @@ std::string_view bottom_nozzle_side(std::string_view mode) {
 
 void gather_steam_side(int x, int y, std::string_view side) {
   const std::string* pressure = gather_vessel_pressure(x, y, side);
-  find_nearest_temperature(x, y);
-  take({wk_temperature_vessel, wk_temperature_vessel_x, wk_temperature_vessel_y});
-  find_nearest_volume_flow_at_same_conditions(x, y);
-  take({wk_volume_flow_vapour, wk_volume_flow_vapour_x, wk_volume_flow_vapour_y});
-  find_nearest_mass_flow(x, y);
-  take({wk_mass_flow_vapour, wk_mass_flow_vapour_x, wk_mass_flow_vapour_y});
-  find_nearest_density_at_same_conditions(x, y);
-  take({wk_density_vapour, wk_density_vapour_x, wk_density_vapour_y});
-  find_nearest_heat_of_evaporation(x, y);
-  take({wk_heat_of_evaporation_vapour, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y});
-  find_nearest_medium(x, y);
-  wk_medium_vapour = result_text;
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_temperature_vessel), NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow_vapour), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_mass_flow_vapour), NEAREST_MASS_FLOW, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_density_vapour), NEAREST_DENSITY_AT_SAME_CONDITIONS, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_heat_of_evaporation_vapour), NEAREST_HEAT_OF_EVAPORATION, AT_POINT, FOUND_CELL},
+      {WK_TEXT(wk_medium_vapour), NEAREST_MEDIUM, AT_POINT, NO_CELL},
+  });
   // The top of an evaporator/condenser always holds saturated steam.
   wk_state_vapour = STATE_SATURATED_STEAM;
   if (wk_medium_vapour.empty()) return;
@@ -320,12 +279,11 @@ void gather_steam_side(int x, int y, std::string_view side) {
 
 void gather_condensate_side(int x, int y, std::string_view side) {
   const std::string* pressure = gather_vessel_pressure(x, y, side);
-  find_nearest_temperature(x, y);
-  take({wk_temperature_vessel, wk_temperature_vessel_x, wk_temperature_vessel_y});
-  find_nearest_volume_flow(x, y);
-  take({wk_volume_flow_condensate, wk_volume_flow_condensate_x, wk_volume_flow_condensate_y});
-  find_nearest_density(x, y);
-  take({wk_density_condensate, wk_density_condensate_x, wk_density_condensate_y});
+  gather_inputs(x, y, {
+      {WK_SLOT(wk_temperature_vessel), NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_volume_flow_condensate), NEAREST_VOLUME_FLOW, AT_POINT, FOUND_CELL},
+      {WK_SLOT(wk_density_condensate), NEAREST_DENSITY, AT_POINT, FOUND_CELL},
+  });
   // The bottom of an evaporator/condenser always holds condensate.
   wk_state_condensate = STATE_CONDENSATE;
   if (wk_medium_vapour.empty()) return;
