@@ -367,8 +367,18 @@ void clipboard_set_text(const std::string& text);
 std::string cp1252_to_utf8(const std::string& text);
 std::string utf8_to_cp1252(const std::string& text);
 
-// Reads a Windows-1252 text file as UTF-8 lines; a line ends at CR, LF, CR LF or NUL.
-// Returns false when the file cannot be opened.
+// Text files read line by line, so that only the line being read is held. A line ends at CR,
+// LF, CR LF or NUL (the line end is not part of it) and arrives as UTF-8 from Windows-1252; the
+// text after the last line end is a line when it is not empty.
+// Opens a file for reading; 0 when it cannot be opened.
+int text_file_open_read(const std::string& path);
+// The next line of an open file; false (and "") at its end or when reading failed.
+bool text_file_read_line(int file, std::string& line);
+// True when reading stopped at an error rather than at the end of the file.
+bool text_file_read_failed(int file);
+void text_file_close(int file);
+// Reads a whole text file into lines as above. Returns false when the file cannot be opened or
+// read.
 bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines);
 
 // Every file the program writes (text files here, pictures by image_save_*) is written safely:

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,32 +206,122 @@ std::string cp1252_to_utf8(const std::string& text) { return convert(to_utf8(), 
 
 std::string utf8_to_cp1252(const std::string& text) { return convert(from_utf8(), text, true); }
 
-bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
+namespace {
+
+// One text file open for reading: the file, the bytes read ahead of the lines given out so far,
+// and whether the last line ended at a CR (a LF right after it then belongs to that line end).
+struct TextFileReader {
+  std::FILE* file = nullptr;
+  std::vector<char> buffer = std::vector<char>(65536);
+  std::size_t position = 0;
+  std::size_t filled = 0;
+  bool after_cr = false;
+  bool at_end = false;
+  bool failed = false;
+  std::string bytes;  // the line being gathered, kept to reuse its storage
+};
+
+// The open files by handle - 1; a closed file leaves an empty slot for the next one.
+std::vector<std::unique_ptr<TextFileReader>> text_file_readers;
+
+TextFileReader* text_file_reader(int file) {
+  if (file < 1 || file > static_cast<int>(text_file_readers.size())) return nullptr;
+  return text_file_readers[static_cast<std::size_t>(file - 1)].get();
+}
+
+// Reads the next block of the file; false at the end of the file or on a read error.
+bool refill(TextFileReader& reader) {
+  if (reader.at_end) return false;
+  reader.position = 0;
+  reader.filled = std::fread(reader.buffer.data(), 1, reader.buffer.size(), reader.file);
+  if (reader.filled > 0) return true;
+  reader.at_end = true;
+  reader.failed = std::ferror(reader.file) != 0;
+  return false;
+}
+
+bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// Windows-1252 to UTF-8; a line of plain ASCII, as nearly every line of the program's files is,
+// is taken as it is.
+std::string line_text(const std::string& bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return cp1252_to_utf8(bytes);
+  return bytes;
+}
+
+}  // namespace
+
+int text_file_open_read(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::string bytes;
-  char chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return false;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n' || c == '\0') {
-      lines.push_back(cp1252_to_utf8(bytes.substr(start, i - start)));
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      ++i;
-      start = i;
-    } else {
-      ++i;
+  if (!file) return 0;
+  auto reader = std::make_unique<TextFileReader>();
+  reader->file = file;
+  for (std::size_t i = 0; i < text_file_readers.size(); ++i) {
+    if (!text_file_readers[i]) {
+      text_file_readers[i] = std::move(reader);
+      return static_cast<int>(i) + 1;
     }
   }
-  if (start < bytes.size()) lines.push_back(cp1252_to_utf8(bytes.substr(start)));
-  return true;
+  text_file_readers.push_back(std::move(reader));
+  return static_cast<int>(text_file_readers.size());
+}
+
+bool text_file_read_line(int file, std::string& line) {
+  line.clear();
+  TextFileReader* reader = text_file_reader(file);
+  if (!reader) return false;
+  std::string& bytes = reader->bytes;
+  bytes.clear();
+  for (;;) {
+    if (reader->position == reader->filled && !refill(*reader)) {
+      // The text after the last line end is a line of its own when there is any.
+      if (bytes.empty()) return false;
+      line = line_text(bytes);
+      return true;
+    }
+    const char* begin = reader->buffer.data() + reader->position;
+    const char* end = reader->buffer.data() + reader->filled;
+    if (reader->after_cr) {
+      reader->after_cr = false;
+      if (*begin == '\n') {
+        ++reader->position;
+        continue;
+      }
+    }
+    const char* stop = std::find_if(begin, end, is_line_end);
+    bytes.append(begin, stop);
+    reader->position += static_cast<std::size_t>(stop - begin);
+    if (stop == end) continue;
+    reader->after_cr = *stop == '\r';
+    ++reader->position;
+    line = line_text(bytes);
+    return true;
+  }
+}
+
+bool text_file_read_failed(int file) {
+  const TextFileReader* reader = text_file_reader(file);
+  return reader != nullptr && reader->failed;
+}
+
+void text_file_close(int file) {
+  TextFileReader* reader = text_file_reader(file);
+  if (!reader) return;
+  std::fclose(reader->file);
+  text_file_readers[static_cast<std::size_t>(file - 1)].reset();
+}
+
+bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  const int file = text_file_open_read(path);
+  if (file == 0) return false;
+  std::string line;
+  while (text_file_read_line(file, line)) lines.push_back(line);
+  const bool failed = text_file_read_failed(file);
+  text_file_close(file);
+  if (failed) lines.clear();
+  return !failed;
 }
 
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines) {
