@@ -1,5 +1,6 @@
 // The flow-sheet file format: writing the records of the sheet and reading them back. Works on
 // lines in memory; the commands that move them to and from disk are in flowsheet_commands.cpp.
+#include <algorithm>
 #include <cassert>
 
 #include "app/model/model.h"
@@ -20,7 +21,7 @@ std::string two_digit_text(int k) {
 }
 
 std::vector<std::string> flowsheet_file_lines() {
-  std::vector<std::string> lines = {"", std::string(FILE_HEADER_TEXT), std::string(FILE_HEADER_RULE), ""};
+  std::vector<std::string> lines(FILE_HEADER_LINES.begin(), FILE_HEADER_LINES.end());
   for (int x = 0; x < GRID_SIZE; ++x) {
     for (int y = 0; y < GRID_SIZE; ++y) {
       const int code = flow_sheet_grid[x][y];
@@ -44,33 +45,64 @@ std::vector<std::string> flowsheet_file_lines() {
   return lines;
 }
 
-void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {
-  static const std::string missing_line;
-  auto line_at = [&](std::size_t i) -> const std::string& { return i < lines.size() ? lines[i] : missing_line; };
-  // The current position: set by every cell record, used by the field records after it. Field
-  // records before the first cell record go to (0, 0), which no reader takes.
-  int x = 0;
-  int y = 0;
-  std::size_t i = 0;
-  while (i < lines.size()) {
-    const std::string& line = lines[i++];
-    if (line == RECORD_CELL) {
-      x = read_record_integer(last_characters(line_at(i), 3));
-      y = read_record_integer(last_characters(line_at(i + 1), 3));
-      const int code = read_record_integer(last_characters(line_at(i + 2), 3));
-      i += 3;
-      if (!loaded_position_accepted(x, y)) continue;
-      if (merge && flow_sheet_grid[x][y] != 0) continue;
+namespace {
+
+// A cell record is followed by three lines (x, y, code), a field record by two (type, value).
+constexpr int CELL_RECORD_LINES = 3;
+constexpr int FIELD_RECORD_LINES = 2;
+
+// Applies the record whose lines the reader has gathered; lines that never came read as "".
+void apply_record(FlowsheetRecordReader& reader) {
+  const auto& parts = reader.parts;
+  if (reader.record == RECORD_CELL) {
+    reader.x = read_record_integer(last_characters(parts[0], 3));
+    reader.y = read_record_integer(last_characters(parts[1], 3));
+    const int code = read_record_integer(last_characters(parts[2], 3));
+    const int x = reader.x;
+    const int y = reader.y;
+    if (loaded_position_accepted(x, y) && !(reader.merge && flow_sheet_grid[x][y] != 0))
       place_loaded_component(x, y, code);
-    } else if (line == RECORD_FIELD) {
-      const int k = read_record_integer(last_characters(line_at(i), 2));
-      const std::string& value = line_at(i + 1);
-      i += 2;
-      if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) continue;
-      if (merge && !component_data.get(x, y, k).empty()) continue;
-      store_loaded_field(x, y, k, value);
-    }
+  } else {
+    const int k = read_record_integer(last_characters(parts[0], 2));
+    const int x = reader.x;
+    const int y = reader.y;
+    if (loaded_position_accepted(x, y) && k >= 0 && k < FIELD_COUNT &&
+        !(reader.merge && !component_data.get(x, y, k).empty()))
+      store_loaded_field(x, y, k, parts[1]);
   }
+  reader.record = std::string_view();
+  reader.gathered = 0;
+  for (std::string& part : reader.parts) part.clear();
+}
+
+}  // namespace
+
+void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string& line) {
+  if (reader.record.empty()) {
+    // Only the keywords count; any other line is skipped.
+    if (line == RECORD_CELL) reader.record = RECORD_CELL;
+    if (line == RECORD_FIELD) reader.record = RECORD_FIELD;
+    return;
+  }
+  reader.parts[static_cast<std::size_t>(reader.gathered++)] = line;
+  const int wanted = reader.record == RECORD_CELL ? CELL_RECORD_LINES : FIELD_RECORD_LINES;
+  if (reader.gathered == wanted) apply_record(reader);
+}
+
+void finish_flowsheet_records(FlowsheetRecordReader& reader) {
+  if (!reader.record.empty()) apply_record(reader);
+}
+
+void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {
+  FlowsheetRecordReader reader;
+  reader.merge = merge;
+  for (const std::string& line : lines) read_flowsheet_record_line(reader, line);
+  finish_flowsheet_records(reader);
+}
+
+bool is_flowsheet_header(const std::vector<std::string>& first_lines) {
+  return first_lines.size() == FILE_HEADER_LINES.size() &&
+         std::equal(first_lines.begin(), first_lines.end(), FILE_HEADER_LINES.begin());
 }
 
 bool sheet_holds_component() {

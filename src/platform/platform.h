@@ -138,6 +138,8 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
 void window_close(int window);
 bool window_exists(int window);
 void window_set_title(int window, const std::string& title);
+// The window's title ("" for no window).
+std::string window_get_title(int window);
 void window_set_disabled(int window, bool disabled);
 bool window_is_disabled(int window);
 void window_activate(int window);

@@ -699,6 +699,11 @@ void window_set_title(int window, const std::string& title) {
   if (WindowRecord* record = find_window(window)) record->top->setWindowTitle(to_qstring(title));
 }
 
+std::string window_get_title(int window) {
+  const WindowRecord* record = find_window(window);
+  return record ? from_qstring(record->top->windowTitle()) : std::string();
+}
+
 void window_set_disabled(int window, bool disabled) {
   if (WindowRecord* record = find_window(window)) record->top->setEnabled(!disabled);
 }
