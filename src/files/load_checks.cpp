@@ -77,7 +77,8 @@ bool loaded_component_fits(int x, int y, int code) {
 
 void place_loaded_component(int x, int y, int code) {
   if (!loaded_component_fits(x, y, code)) return;
-  delete_component_at(x, y);
+  // Removed without painting: a reader redraws the whole sheet once after the last record.
+  remove_component_at(x, y);
   // The removal may have taken the anchor with it (a second record for a cell of the same
   // component): a footprint cell is then no longer written.
   if (!loaded_component_fits(x, y, code)) return;

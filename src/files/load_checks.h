@@ -39,9 +39,10 @@ bool is_accepted_cell_code(int code);
 bool loaded_component_fits(int x, int y, int code);
 
 // Writes one loaded cell code: when loaded_component_fits, removes the component covering (x, y)
-// with delete_component_at (journalled there) and writes the code into the cell. No journal step
+// with remove_component_at (journalled there) and writes the code into the cell. No journal step
 // for the placement itself; the footprint is not completed (each cell arrives by its own record).
-// Writes flow_sheet_grid and, through the removal, component_data and the journal.
+// Nothing is drawn: the caller redraws the sheet after the last record. Writes flow_sheet_grid
+// and, through the removal, component_data, the journal and the found register.
 void place_loaded_component(int x, int y, int code);
 
 // Writes one loaded field of cell (x, y). k outside 0..60 (or a cell off the grid) is ignored.
