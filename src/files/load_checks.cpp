@@ -150,11 +150,4 @@ std::string_view last_characters(std::string_view text, int n) {
   return text.substr(start);
 }
 
-std::string_view without_last_character(std::string_view text) {
-  if (text.empty()) return text;
-  std::size_t end = text.size() - 1;
-  while (end > 0 && is_utf8_continuation(text[end])) --end;
-  return text.substr(0, end);
-}
-
 }  // namespace veskaro

@@ -65,7 +65,5 @@ std::string loaded_number_text(int k, std::string_view text);
 int read_record_integer(std::string_view text);
 // The last n characters of a text (the whole text when it is shorter); characters, not bytes.
 std::string_view last_characters(std::string_view text, int n);
-// The text without its last character ("" for an empty text).
-std::string_view without_last_character(std::string_view text);
 
 }  // namespace veskaro

@@ -162,8 +162,6 @@ TEST_F(LoadChecksTest, RecordLinesAreReadFromTheirLastCharacters) {
   EXPECT_EQ(read_record_integer("-99999999999999999999"), -2147483647);
   EXPECT_EQ(last_characters("Öl", 3), "Öl");
   EXPECT_EQ(last_characters("xäöü", 2), "öü");
-  EXPECT_EQ(without_last_character("abä"), "ab");
-  EXPECT_EQ(without_last_character(""), "");
 }
 
 }  // namespace
