@@ -131,8 +131,8 @@ void remember_data_window_position() {
 // Stores the medium pair of list entry `entry` into the component at (x, y).
 void store_medium_entry(int x, int y, int entry) {
   if (entry < 0 || entry >= MEDIUM_ENTRY_COUNT) return;
-  component_data.set(x, y, FIELD_MEDIUM, MEDIUM_ENTRIES[entry].medium);
-  component_data.set(x, y, FIELD_STATE, MEDIUM_ENTRIES[entry].state);
+  store_entered_field(x, y, FIELD_MEDIUM, MEDIUM_ENTRIES[entry].medium);
+  store_entered_field(x, y, FIELD_STATE, MEDIUM_ENTRIES[entry].state);
 }
 
 // Applies a keypad key to the value field the keypad edits and gives that field the focus.
@@ -250,7 +250,7 @@ void build_component_data_window(int x, int y) {
 void store_component_data_window(int x, int y) {
   const Family* family = family_of(flow_sheet_grid[x][y]);
   if (!family || !window_exists(WIN_DATA)) return;
-  component_data.set(x, y, FIELD_ITEM_NUMBER, control_get_text(DATA_VALUE_BASE));
+  store_entered_field(x, y, FIELD_ITEM_NUMBER, control_get_text(DATA_VALUE_BASE));
   const bool pipe = flow_sheet_grid[x][y] == 501 || flow_sheet_grid[x][y] == 502;
   for (const Row& row : family->rows) {
     const int k = row.field;
@@ -258,9 +258,15 @@ void store_component_data_window(int x, int y) {
     format_field_in_display_unit(x, y, k);
     if (text == result_text) continue;
     parse_value_in_display_unit(k, text);
-    component_data.set(x, y, k, result_text);
+    store_entered_field(x, y, k, result_text);
     if (pipe) data_window_changed = KEY_DATA_CHANGED;
   }
+}
+
+void store_entered_field(int x, int y, int k, std::string_view value) {
+  if (component_data.get(x, y, k) == value) return;
+  component_data.set(x, y, k, value);
+  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
 }
 
 void snapshot_component_fields(int x, int y) {

@@ -339,8 +339,9 @@ TEST_F(DataWindowTest, AirStoresBothDigitsAtOnceAlsoWhenLeftWithEscape) {
   EXPECT_EQ(component_data.get(20, 20, FIELD_MEDIUM), "4");
   EXPECT_EQ(component_data.get(20, 20, FIELD_STATE), "9");
   EXPECT_EQ(event_code, EVENT_LEFT_UP);
-  // A medium change alone is not journalled.
+  // A medium change alone is not journalled, but it is a change of the sheet.
   EXPECT_EQ(history_undo_count, 0);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
 }
 
 TEST_F(DataWindowTest, ClosingRecordsOneUndoableStepForAChangedPipeOnly) {
