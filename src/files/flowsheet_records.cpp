@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "app/model/model.h"
+#include "editing/editing.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
 
@@ -51,10 +52,18 @@ namespace {
 constexpr int CELL_RECORD_LINES = 3;
 constexpr int FIELD_RECORD_LINES = 2;
 
+// Recomputes the data state of the cell whose fields were stored last, once for all of them.
+void update_pending_data_state(FlowsheetRecordReader& reader) {
+  if (!reader.data_state_pending) return;
+  update_data_state(reader.data_state_x, reader.data_state_y);
+  reader.data_state_pending = false;
+}
+
 // Applies the record whose lines the reader has gathered; lines that never came read as "".
 void apply_record(FlowsheetRecordReader& reader) {
   const auto& parts = reader.parts;
   if (reader.record == RECORD_CELL) {
+    update_pending_data_state(reader);
     reader.x = read_record_integer(last_characters(parts[0], 3));
     reader.y = read_record_integer(last_characters(parts[1], 3));
     const int code = read_record_integer(last_characters(parts[2], 3));
@@ -67,8 +76,14 @@ void apply_record(FlowsheetRecordReader& reader) {
     const int x = reader.x;
     const int y = reader.y;
     if (loaded_position_accepted(x, y) && k >= 0 && k < FIELD_COUNT &&
-        !(reader.merge && !component_data.get(x, y, k).empty()))
-      store_loaded_field(x, y, k, parts[1]);
+        !(reader.merge && !component_data.get(x, y, k).empty())) {
+      if (reader.data_state_pending && (reader.data_state_x != x || reader.data_state_y != y))
+        update_pending_data_state(reader);
+      store_loaded_field_value(x, y, k, parts[1]);
+      reader.data_state_pending = true;
+      reader.data_state_x = x;
+      reader.data_state_y = y;
+    }
   }
   reader.record = std::string_view();
   reader.gathered = 0;
@@ -91,6 +106,7 @@ void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string
 
 void finish_flowsheet_records(FlowsheetRecordReader& reader) {
   if (!reader.record.empty()) apply_record(reader);
+  update_pending_data_state(reader);
 }
 
 void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {

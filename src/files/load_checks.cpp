@@ -99,10 +99,17 @@ std::string loaded_number_text(int k, std::string_view text) {
 
 void store_loaded_field(int x, int y, int k, const std::string& value) {
   if (k < 0 || k >= FIELD_COUNT || !cell_on_grid(x, y)) return;
+  store_loaded_field_value(x, y, k, value);
+  update_data_state(x, y);
+}
+
+void store_loaded_field_value(int x, int y, int k, const std::string& value) {
+  if (k < 0 || k >= FIELD_COUNT || !cell_on_grid(x, y)) return;
   if (k == FIELD_ITEM_NUMBER) {
     component_data.set(x, y, k, value);
   } else if (k <= FIELD_VDW_B) {
-    component_data.set(x, y, k, loaded_number_text(k, value));
+    // A number text is never empty: the record takes the text over without a copy.
+    component_data.record(x, y)[static_cast<std::size_t>(k)] = loaded_number_text(k, value);
   } else if (k == FIELD_MEDIUM) {
     if (text_in(ACCEPTED_MEDIUM_CODES, value)) {
       component_data.set(x, y, FIELD_MEDIUM, value);
@@ -122,7 +129,6 @@ void store_loaded_field(int x, int y, int k, const std::string& value) {
     // state and the spare fields are never taken over from outside.
     component_data.set(x, y, k, "");
   }
-  update_data_state(x, y);
 }
 
 int read_record_integer(std::string_view text) {

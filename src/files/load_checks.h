@@ -51,6 +51,9 @@ void place_loaded_component(int x, int y, int code);
 // medium and state codes (a refused one empties both); fields 32..60 are emptied. Then the data
 // state of the cell is recomputed with update_data_state. Writes component_data.
 void store_loaded_field(int x, int y, int k, const std::string& value);
+// The same without recomputing the data state: a reader that stores many fields of one cell
+// calls update_data_state once after the last of them.
+void store_loaded_field_value(int x, int y, int k, const std::string& value);
 
 // The stored form of a loaded number of field k (1..29): the text read as a number, held in
 // single precision, clamped to the single-precision bounds of k, written with sixteen decimals.

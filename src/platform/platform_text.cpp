@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -218,8 +219,15 @@ struct TextFileReader {
   bool after_cr = false;
   bool at_end = false;
   bool failed = false;
-  std::string bytes;  // the line being gathered, kept to reuse its storage
+  // Where the next CR, LF and NUL of the block stand (filled when there is none, UNKNOWN before
+  // the first search): each is searched once and kept until reading passes it.
+  std::array<std::size_t, 3> next_line_end{};
+  // True when every byte of the block is plain ASCII (no line needs converting).
+  bool block_ascii = true;
 };
+
+constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
+constexpr std::array<char, 3> LINE_END_BYTES = {'\r', '\n', '\0'};
 
 // The open files by handle - 1; a closed file leaves an empty slot for the next one.
 std::vector<std::unique_ptr<TextFileReader>> text_file_readers;
@@ -234,20 +242,36 @@ bool refill(TextFileReader& reader) {
   if (reader.at_end) return false;
   reader.position = 0;
   reader.filled = std::fread(reader.buffer.data(), 1, reader.buffer.size(), reader.file);
+  reader.next_line_end.fill(UNKNOWN);
+  unsigned char seen = 0;
+  for (std::size_t i = 0; i < reader.filled; ++i) seen |= static_cast<unsigned char>(reader.buffer[i]);
+  reader.block_ascii = (seen & 0x80) == 0;
   if (reader.filled > 0) return true;
   reader.at_end = true;
   reader.failed = std::ferror(reader.file) != 0;
   return false;
 }
 
-bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+// The position of the first CR, LF or NUL of the block at or after the read position (the end
+// of the block when there is none).
+std::size_t next_line_end(TextFileReader& reader) {
+  std::size_t stop = reader.filled;
+  for (std::size_t i = 0; i < LINE_END_BYTES.size(); ++i) {
+    std::size_t& next = reader.next_line_end[i];
+    if (next == UNKNOWN || next < reader.position) {
+      const char* from = reader.buffer.data() + reader.position;
+      const void* found = std::memchr(from, LINE_END_BYTES[i], reader.filled - reader.position);
+      next = found ? static_cast<std::size_t>(static_cast<const char*>(found) - reader.buffer.data()) : reader.filled;
+    }
+    stop = std::min(stop, next);
+  }
+  return stop;
+}
 
-// Windows-1252 to UTF-8; a line of plain ASCII, as nearly every line of the program's files is,
-// is taken as it is.
-std::string line_text(const std::string& bytes) {
-  for (const char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return cp1252_to_utf8(bytes);
-  return bytes;
+// Windows-1252 to UTF-8 in place; a line of plain ASCII, as nearly every line of the program's
+// files is, stays as it is.
+void finish_line(std::string& line, bool beyond_ascii) {
+  if (beyond_ascii) line = cp1252_to_utf8(line);
 }
 
 }  // namespace
@@ -271,13 +295,12 @@ bool text_file_read_line(int file, std::string& line) {
   line.clear();
   TextFileReader* reader = text_file_reader(file);
   if (!reader) return false;
-  std::string& bytes = reader->bytes;
-  bytes.clear();
+  bool beyond_ascii = false;
   for (;;) {
     if (reader->position == reader->filled && !refill(*reader)) {
       // The text after the last line end is a line of its own when there is any.
-      if (bytes.empty()) return false;
-      line = line_text(bytes);
+      if (line.empty()) return false;
+      finish_line(line, beyond_ascii);
       return true;
     }
     const char* begin = reader->buffer.data() + reader->position;
@@ -289,13 +312,16 @@ bool text_file_read_line(int file, std::string& line) {
         continue;
       }
     }
-    const char* stop = std::find_if(begin, end, is_line_end);
-    bytes.append(begin, stop);
+    // Up to the next CR, LF or NUL, noting whether a byte beyond ASCII came by.
+    const char* stop = reader->buffer.data() + next_line_end(*reader);
+    if (!reader->block_ascii)
+      beyond_ascii = beyond_ascii || std::any_of(begin, stop, [](char c) { return (c & 0x80) != 0; });
+    line.append(begin, stop);
     reader->position += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
     reader->after_cr = *stop == '\r';
     ++reader->position;
-    line = line_text(bytes);
+    finish_line(line, beyond_ascii);
     return true;
   }
 }

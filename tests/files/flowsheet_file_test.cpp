@@ -327,6 +327,36 @@ TEST_F(FlowsheetFileTest, OnlyTheKeywordsAndTheLinesAfterThemCount) {
   EXPECT_EQ(component_data.get(20, 20, FIELD_ITEM_NUMBER), "lost with its refused cell? no");
 }
 
+TEST_F(FlowsheetFileTest, EveryCellEndsWithTheDataStateOfTheFieldsItGot) {
+  const std::vector<std::string> a = {"Fitting", "Position x 010", "Position y 010", "Item 501"};
+  const std::vector<std::string> b = {"Fitting", "Position x 020", "Position y 010", "Item 401"};
+  const std::vector<std::string> tag = {"Data", "Type 00", "P-1"};
+  const std::vector<std::string> pressure = {"Data", "Type 02", "100000"};
+  const std::vector<std::string> state = {"Data", "Type 60", "mit statischen Daten"};
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> records;
+    std::string_view state_a;
+    std::string_view state_b;
+  };
+  const Case cases[] = {
+      {"a tag as the last record", {a, tag}, KEY_STATIC_DATA, ""},
+      {"a pressure", {a, pressure}, KEY_DYNAMIC_DATA, ""},
+      {"both", {a, pressure, tag}, KEY_STATIC_AND_DYNAMIC_DATA, ""},
+      {"two cells in turn", {a, tag, b, pressure}, KEY_STATIC_DATA, KEY_DYNAMIC_DATA},
+      {"a cell written again after its fields", {a, tag, a}, "", ""},
+      {"a data state from the file alone", {a, state}, "", ""},
+  };
+  for (const Case& c : cases) {
+    create_model();
+    std::vector<std::string> lines;
+    for (const auto& record : c.records) lines.insert(lines.end(), record.begin(), record.end());
+    read_flowsheet_records(lines, false);
+    EXPECT_EQ(component_data.get(10, 10, FIELD_DATA_STATE), c.state_a) << c.name;
+    EXPECT_EQ(component_data.get(20, 10, FIELD_DATA_STATE), c.state_b) << c.name;
+  }
+}
+
 struct BadFile {
   const char* name;
   std::string bytes;
