@@ -49,9 +49,9 @@ struct FlowsheetRecordReader {
   bool merge = false;
   int x = 0;
   int y = 0;
-  std::string_view record;  // the keyword whose lines are being gathered; empty between records
-  std::array<std::string, 3> parts;
-  int gathered = 0;
+  std::string_view record;  // the keyword whose lines are being read; empty between records
+  std::array<int, 2> numbers{};  // what its lines read so far gave: x and y, or the field number
+  int gathered = 0;              // how many of its lines have come
   bool data_state_pending = false;  // fields of (data_state_x, data_state_y) stored since its update
   int data_state_x = 0;
   int data_state_y = 0;

@@ -48,10 +48,6 @@ std::vector<std::string> flowsheet_file_lines() {
 
 namespace {
 
-// A cell record is followed by three lines (x, y, code), a field record by two (type, value).
-constexpr int CELL_RECORD_LINES = 3;
-constexpr int FIELD_RECORD_LINES = 2;
-
 // Recomputes the data state of the cell whose fields were stored last, once for all of them.
 void update_pending_data_state(FlowsheetRecordReader& reader) {
   if (!reader.data_state_pending) return;
@@ -59,35 +55,30 @@ void update_pending_data_state(FlowsheetRecordReader& reader) {
   reader.data_state_pending = false;
 }
 
-// Applies the record whose lines the reader has gathered; lines that never came read as "".
-void apply_record(FlowsheetRecordReader& reader) {
-  const auto& parts = reader.parts;
-  if (reader.record == RECORD_CELL) {
+// The cell record, its code line (the last) having come: the position becomes (x, y) in any case.
+void apply_cell_record(FlowsheetRecordReader& reader, int code) {
+  update_pending_data_state(reader);
+  reader.x = reader.numbers[0];
+  reader.y = reader.numbers[1];
+  const int x = reader.x;
+  const int y = reader.y;
+  if (loaded_position_accepted(x, y) && !(reader.merge && flow_sheet_grid[x][y] != 0))
+    place_loaded_component(x, y, code);
+}
+
+// The field record of field k at the current position, its value line having come.
+void apply_field_record(FlowsheetRecordReader& reader, const std::string& value) {
+  const int k = reader.numbers[0];
+  const int x = reader.x;
+  const int y = reader.y;
+  if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) return;
+  if (reader.merge && !component_data.get(x, y, k).empty()) return;
+  if (reader.data_state_pending && (reader.data_state_x != x || reader.data_state_y != y))
     update_pending_data_state(reader);
-    reader.x = read_record_integer(last_characters(parts[0], 3));
-    reader.y = read_record_integer(last_characters(parts[1], 3));
-    const int code = read_record_integer(last_characters(parts[2], 3));
-    const int x = reader.x;
-    const int y = reader.y;
-    if (loaded_position_accepted(x, y) && !(reader.merge && flow_sheet_grid[x][y] != 0))
-      place_loaded_component(x, y, code);
-  } else {
-    const int k = read_record_integer(last_characters(parts[0], 2));
-    const int x = reader.x;
-    const int y = reader.y;
-    if (loaded_position_accepted(x, y) && k >= 0 && k < FIELD_COUNT &&
-        !(reader.merge && !component_data.get(x, y, k).empty())) {
-      if (reader.data_state_pending && (reader.data_state_x != x || reader.data_state_y != y))
-        update_pending_data_state(reader);
-      store_loaded_field_value(x, y, k, parts[1]);
-      reader.data_state_pending = true;
-      reader.data_state_x = x;
-      reader.data_state_y = y;
-    }
-  }
-  reader.record = std::string_view();
-  reader.gathered = 0;
-  for (std::string& part : reader.parts) part.clear();
+  store_loaded_field_value(x, y, k, value);
+  reader.data_state_pending = true;
+  reader.data_state_x = x;
+  reader.data_state_y = y;
 }
 
 }  // namespace
@@ -99,13 +90,33 @@ void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string
     if (line == RECORD_FIELD) reader.record = RECORD_FIELD;
     return;
   }
-  reader.parts[static_cast<std::size_t>(reader.gathered++)] = line;
-  const int wanted = reader.record == RECORD_CELL ? CELL_RECORD_LINES : FIELD_RECORD_LINES;
-  if (reader.gathered == wanted) apply_record(reader);
+  // The lines after a keyword: a cell record's x, y (the last three characters of each) and
+  // code; a field record's number (the last two characters) and value.
+  const int n = reader.gathered++;
+  if (reader.record == RECORD_CELL) {
+    const int number = read_record_integer(last_characters(line, 3));
+    if (n < 2) {
+      reader.numbers[static_cast<std::size_t>(n)] = number;
+      return;
+    }
+    reader.record = std::string_view();
+    reader.gathered = 0;
+    apply_cell_record(reader, number);
+  } else {
+    if (n == 0) {
+      reader.numbers[0] = read_record_integer(last_characters(line, 2));
+      return;
+    }
+    reader.record = std::string_view();
+    reader.gathered = 0;
+    apply_field_record(reader, line);
+  }
 }
 
 void finish_flowsheet_records(FlowsheetRecordReader& reader) {
-  if (!reader.record.empty()) apply_record(reader);
+  // A record cut off by the end of the text: its missing lines read as "".
+  static const std::string missing_line;
+  while (!reader.record.empty()) read_flowsheet_record_line(reader, missing_line);
   update_pending_data_state(reader);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 
 #include "app/model/model.h"
 #include "datawindow/units.h"
@@ -40,9 +41,27 @@ bool text_in(const std::array<std::string_view, N>& set, std::string_view text) 
   return std::find(set.begin(), set.end(), text) != set.end();
 }
 
+// The codes of the multi-cell footprints, from the first anchor to the last footprint cell.
+struct FootprintCodes {
+  int first = 0;
+  int last = 0;
+};
+const FootprintCodes& footprint_codes() {
+  static const FootprintCodes codes = [] {
+    FootprintCodes c{MULTI_CELL_CODES.front(), 0};
+    for (int base : MULTI_CELL_CODES) {
+      c.first = std::min(c.first, base);
+      c.last = std::max(c.last, base + footprint_columns(base) * footprint_rows(base) - 1);
+    }
+    return c;
+  }();
+  return codes;
+}
+
 // The anchor code of the multi-cell family whose footprint contains `code` (anchor included),
 // or 0 for a one-cell code.
 int multi_cell_base(int code) {
+  if (code < footprint_codes().first || code > footprint_codes().last) return 0;
   for (int base : MULTI_CELL_CODES) {
     if (code >= base && code < base + footprint_columns(base) * footprint_rows(base)) return base;
   }
@@ -54,6 +73,7 @@ bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0
 }  // namespace
 
 bool is_accepted_cell_code(int code) {
+  if (code < ACCEPTED_CODE_RANGES[0].first || code > std::end(ACCEPTED_CODE_RANGES)[-1].last) return false;
   for (const CodeRange& r : ACCEPTED_CODE_RANGES)
     if (code >= r.first && code <= r.last) return true;
   return false;
@@ -77,11 +97,10 @@ bool loaded_component_fits(int x, int y, int code) {
 
 void place_loaded_component(int x, int y, int code) {
   if (!loaded_component_fits(x, y, code)) return;
-  // Removed without painting: a reader redraws the whole sheet once after the last record.
-  remove_component_at(x, y);
-  // The removal may have taken the anchor with it (a second record for a cell of the same
-  // component): a footprint cell is then no longer written.
-  if (!loaded_component_fits(x, y, code)) return;
+  // What the cell holds is removed without painting: a reader redraws the whole sheet once after
+  // the last record. The removal may have taken the anchor with it (a second record for a cell
+  // of the same component): a footprint cell is then no longer written.
+  if (flow_sheet_grid[x][y] != 0 && remove_component_at(x, y) && !loaded_component_fits(x, y, code)) return;
   flow_sheet_grid[x][y] = static_cast<ComponentCode>(code);
 }
 

@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -219,15 +218,9 @@ struct TextFileReader {
   bool after_cr = false;
   bool at_end = false;
   bool failed = false;
-  // Where the next CR, LF and NUL of the block stand (filled when there is none, UNKNOWN before
-  // the first search): each is searched once and kept until reading passes it.
-  std::array<std::size_t, 3> next_line_end{};
-  // True when every byte of the block is plain ASCII (no line needs converting).
+  // True when every byte of the block is plain ASCII (no line of it needs converting).
   bool block_ascii = true;
 };
-
-constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
-constexpr std::array<char, 3> LINE_END_BYTES = {'\r', '\n', '\0'};
 
 // The open files by handle - 1; a closed file leaves an empty slot for the next one.
 std::vector<std::unique_ptr<TextFileReader>> text_file_readers;
@@ -242,7 +235,6 @@ bool refill(TextFileReader& reader) {
   if (reader.at_end) return false;
   reader.position = 0;
   reader.filled = std::fread(reader.buffer.data(), 1, reader.buffer.size(), reader.file);
-  reader.next_line_end.fill(UNKNOWN);
   unsigned char seen = 0;
   for (std::size_t i = 0; i < reader.filled; ++i) seen |= static_cast<unsigned char>(reader.buffer[i]);
   reader.block_ascii = (seen & 0x80) == 0;
@@ -252,21 +244,7 @@ bool refill(TextFileReader& reader) {
   return false;
 }
 
-// The position of the first CR, LF or NUL of the block at or after the read position (the end
-// of the block when there is none).
-std::size_t next_line_end(TextFileReader& reader) {
-  std::size_t stop = reader.filled;
-  for (std::size_t i = 0; i < LINE_END_BYTES.size(); ++i) {
-    std::size_t& next = reader.next_line_end[i];
-    if (next == UNKNOWN || next < reader.position) {
-      const char* from = reader.buffer.data() + reader.position;
-      const void* found = std::memchr(from, LINE_END_BYTES[i], reader.filled - reader.position);
-      next = found ? static_cast<std::size_t>(static_cast<const char*>(found) - reader.buffer.data()) : reader.filled;
-    }
-    stop = std::min(stop, next);
-  }
-  return stop;
-}
+bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 // Windows-1252 to UTF-8 in place; a line of plain ASCII, as nearly every line of the program's
 // files is, stays as it is.
@@ -312,8 +290,10 @@ bool text_file_read_line(int file, std::string& line) {
         continue;
       }
     }
-    // Up to the next CR, LF or NUL, noting whether a byte beyond ASCII came by.
-    const char* stop = reader->buffer.data() + next_line_end(*reader);
+    // Up to the next CR, LF or NUL (every byte above CR is none of them), noting whether a byte
+    // beyond ASCII came by.
+    const char* stop = begin;
+    while (stop != end && (static_cast<unsigned char>(*stop) > '\r' || !is_line_end(*stop))) ++stop;
     if (!reader->block_ascii)
       beyond_ascii = beyond_ascii || std::any_of(begin, stop, [](char c) { return (c & 0x80) != 0; });
     line.append(begin, stop);
