@@ -96,7 +96,8 @@ constexpr int DROP_FILES = 15;
 //   still queued goes before it, one that arrives after the press was taken follows the release.
 // - Key codes (256/257, key code in the word parameter) come from window 1 only, and not while
 //   a text field or editor has the keyboard focus. Escape is the exception: its press is queued
-//   (256, key 27) for whichever program window it was typed in, text fields included. The key
+//   (256, key 27) for whichever program window it was typed in, text fields included; an Escape
+//   that closes one of the toolkit's own menus or dialogs does not count as pressed. The key
 //   state forgets Shift, Escape and Delete when a window of the program loses the keyboard, and
 //   every mouse and key event tells anew whether Shift is held.
 // - A string field that loses the keyboard focus (not to a menu) queues EVENT_CONTROL with
@@ -126,8 +127,7 @@ int event_get_wheel_delta();
 // ---------------------------------------------------------------------------------------------
 
 // True while the key is held (KEY_SHIFT, KEY_ESCAPE, KEY_DELETE) or the mouse button is held
-// (KEY_LEFT_BUTTON, KEY_RIGHT_BUTTON, KEY_MIDDLE_BUTTON; as the mouse events on the program's
-// windows said last).
+// (KEY_LEFT_BUTTON, KEY_RIGHT_BUTTON, KEY_MIDDLE_BUTTON; as the last mouse event said).
 bool keyboard_is_key_down(int key);
 // True when Escape was pressed since the last call of this function (reading clears it).
 bool keyboard_escape_pressed_since_last_query();

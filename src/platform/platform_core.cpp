@@ -68,7 +68,7 @@ bool delete_down = false;
 bool escape_latch = false;
 constexpr QPoint MOUSE_OUTSIDE(-100000, -100000);
 QPoint last_mouse_global = MOUSE_OUTSIDE;
-Qt::MouseButtons buttons_held;  // as the last mouse event on one of the program's windows said
+Qt::MouseButtons buttons_held;  // as the last mouse event said
 
 // The keys and buttons held, as bits.
 enum KeyState { HELD_SHIFT = 1, HELD_ESCAPE = 2, HELD_DELETE = 4, HELD_LEFT = 8, HELD_RIGHT = 16, HELD_MIDDLE = 32 };
@@ -243,10 +243,11 @@ class EventMapper : public QObject {
   int last_key_code = 0;
 
   bool mouse(QObject* object, QMouseEvent* event) {
+    // Menus and dialogs of the toolkit see releases of presses made on the program's windows.
+    buttons_held = event->buttons();
     auto [number, record] = window_of_object(object);
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
-    buttons_held = event->buttons();
     shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
     if (!record->top->isEnabled() && is_background(object, *record)) return true;
     if (editor_right_button(object, event, number)) return true;
@@ -300,10 +301,14 @@ class EventMapper : public QObject {
     const int code = windows_key_code(event->key());
     const bool down = event->type() == QEvent::KeyPress;
     if (event->isAutoRepeat() && !down) return;
+    auto [number, record] = window_of_object(object);
+    // An Escape that closes one of the toolkit's menus or dialogs is theirs: it is not "pressed"
+    // for the program's loops.
+    const bool latch = escape_latch;
     record_key(code, down);
+    if (number == 0) escape_latch = latch;
     // Every other key tells whether Shift is held (its release may have gone to another program).
     if (code != KEY_SHIFT) shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
-    auto [number, record] = window_of_object(object);
     if (number == 0) return;
     // Escape ends the data window and a dragged block wherever it is typed, also in a text
     // field: its press is queued for its window, so that a loop waiting for input sees it at once.

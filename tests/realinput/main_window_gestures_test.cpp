@@ -235,6 +235,20 @@ const Gesture GESTURES[] = {
        ASSERT_TRUE(window_exists(WIN_DATA));
        EXPECT_EQ(current_cell_x, PIPE_X);
      }},
+    {"RightClickAfterAMenuClosedWithEscapeOpensTheDataWindow", two_valves_and_a_pipe,
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {[] {
+                 auto* bar = static_cast<QMenuBar*>(platform_testing::menubar_widget(WIN_MAIN));
+                 QAction* units = bar->actions().at(3);
+                 QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {},
+                                   bar->mapTo(bar->window(), bar->actionGeometry(units).center()));
+                 ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+                 QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+                 ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+               },
+               T::click_at(pipe(), Qt::RightButton)};
+     },
+     [] { EXPECT_TRUE(window_exists(WIN_DATA)) << "the menu's Escape does not close the next data window"; }},
     {"ResizeByTheWindowManagerIsAppliedWhenItArrives", [] {},
      [](OtherWindow&) -> std::vector<Burst> { return {[] { T::top(WIN_MAIN)->resize(900, 700); }}; },
      [] {
@@ -243,6 +257,11 @@ const Gesture GESTURES[] = {
        EXPECT_EQ(screen_get_width(WIN_MAIN), 900 - PALETTE_MARGIN);
        EXPECT_EQ(platform_testing::control_widget(401)->x(), 900 - 4 * PALETTE_BUTTON_SIZE);
      }},
+    {"ResizeAfterAMenuCommandIsAppliedWhenItArrives", [] {},
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {menu(MENU_SELECT_ALL), [] { T::top(WIN_MAIN)->resize(900, 700); }};
+     },
+     [] { EXPECT_EQ(window_inner_width, 900) << "the release went to the menu, yet no button is held"; }},
     {"ResizeWhileTheLeftButtonIsHeldWaitsForTheRelease", [] {},
      [](OtherWindow&) -> std::vector<Burst> {
        return {T::press_at(empty_cell()), [] { T::top(WIN_MAIN)->resize(900, 700); }};
