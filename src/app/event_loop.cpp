@@ -2,6 +2,7 @@
 // a component on the palette, picking one up with a click, panning, zooming, resizing and closing.
 #include "app/event_loop.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,9 +18,6 @@
 namespace veskaro {
 
 namespace {
-
-// The right-button formula scales the mouse's y by this factor.
-constexpr double RIGHT_BUTTON_Y_SCALE = 0.9500000000000001;
 
 // Where the mouse was when the pan began, and the offsets of the pan's previous step.
 int press_mouse_x = 0;
@@ -47,16 +45,17 @@ bool is_main_window_close() { return event_code == EVENT_CLOSE && event_get_sour
 
 // The left press in the sheet area: ends a selection; a move right after the press marks by
 // dragging, a release right after it is a click that picks up the component under the mouse.
-// Any other event stays in event_code for the tests that follow.
-void handle_left_press() {
+// Returns true when a picked-up component was carried.
+bool handle_left_press() {
   clear_selection_for_press();
   event_code = event_wait();
   if (event_code == EVENT_MOUSE_MOVE) {
     drag_marking();
     event_code = 0;
-    return;
+    return false;
   }
-  if (event_code == EVENT_LEFT_UP) pick_up_component_under_mouse();
+  if (event_code == EVENT_LEFT_UP) return pick_up_component_under_mouse();
+  return false;
 }
 
 // One zoom step's picture: the sheet picture cleared and every occupied cell drawn at the new
@@ -102,15 +101,10 @@ bool in_sheet_area(int mouse_x, int mouse_y) {
 
 bool in_palette_margin(int mouse_x) { return mouse_x >= window_inner_width - PALETTE_MARGIN; }
 
-MouseCell left_button_cell(int mouse_x, int mouse_y) {
+MouseCell cell_under_mouse(int mouse_x, int mouse_y) {
   const double cell = cell_size_px;
-  return {math_truncate((mouse_x + scroll_x) / cell), math_truncate((mouse_y + scroll_y) / cell) - 1};
-}
-
-MouseCell right_button_cell(int mouse_x, int mouse_y) {
-  const double cell = cell_size_px;
-  return {math_truncate((mouse_x + scroll_x) / cell),
-          math_truncate((mouse_y * RIGHT_BUTTON_Y_SCALE + cell * cell / 80 + scroll_y) / cell) - 1};
+  return {static_cast<int>(std::floor((mouse_x + scroll_x) / cell)),
+          static_cast<int>(std::floor((mouse_y - CANVAS_TOP + scroll_y) / cell))};
 }
 
 int code_at_mouse_cell(const MouseCell& cell) {
@@ -131,59 +125,66 @@ void main_loop_pass() {
 }
 
 void handle_main_loop_event() {
-  // Carrying ended by a click on another palette button leaves that click in event_code: the
-  // tests run again so that the new component is taken into hand.
-  do handle_event_in_test_order();
-  while (is_palette_event());
+  for (;;) {
+    const bool carried = handle_event_in_test_order();
+    // Carrying ended by a click on another palette button leaves that click in event_code: the
+    // tests run again so that the new component is taken into hand. Carrying ended by the main
+    // window's close box leaves the close for the loop, which asks whether to end the program.
+    // Every other event a branch leaves (the press that dropped a block or placed a component,
+    // the right click that ended carrying or a data window) has done its work.
+    if (is_palette_event()) continue;
+    if (carried && is_main_window_close()) continue;
+    return;
+  }
 }
 
-void handle_event_in_test_order() {
+bool handle_event_in_test_order() {
   if (event_code == EVENT_DROP) {
     handle_drop();
     event_code = 0;
-  }
-  if (event_code == EVENT_ACTIVATE) {
+  } else if (event_code == EVENT_ACTIVATE) {
     set_menu_state(MENU_STATE_MAIN_WINDOW_FOCUSED);
     event_code = 0;
-  }
-  if (event_code == EVENT_MAXIMIZE || event_code == EVENT_RESTORE) {
+  } else if (event_code == EVENT_MAXIMIZE || event_code == EVENT_RESTORE) {
     apply_window_size();
     event_code = 0;
-  }
-  if (event_code == EVENT_MINIMIZE) event_code = 0;
-  if (event_code == EVENT_SIZE) {
+  } else if (event_code == EVENT_MINIMIZE) {
+    event_code = 0;
+  } else if (event_code == EVENT_SIZE) {
     resize_pending = std::string(KEY_RESIZE_PENDING);
     // A size set by the window manager arrives with no button held (a frame drag's release
     // never reaches the program): apply it at once; otherwise at the next left release.
     if (!mouse_button_held()) apply_pending_resize();
     event_code = 0;
-  }
-  // A command may run a nested loop (a dragged block, a dialog); its last event stays.
-  if (event_code == EVENT_MENU) dispatch_menu_command();
-  if (is_palette_event()) choose_palette_component();
-  if (event_code == EVENT_KEY_DOWN) {
+  } else if (event_code == EVENT_MENU) {
+    // A command may run a nested loop (a dragged block, a dialog); its last event stays.
+    dispatch_menu_command();
+  } else if (is_palette_event()) {
+    return choose_palette_component();
+  } else if (event_code == EVENT_KEY_DOWN) {
     handle_key_down();
     event_code = 0;
-  }
-  if (event_code == EVENT_LEFT_DOWN && in_sheet_area(mouse_x(), mouse_y())) handle_left_press();
-  if (event_code == EVENT_LEFT_UP) {
+  } else if (event_code == EVENT_LEFT_DOWN) {
+    if (in_sheet_area(mouse_x(), mouse_y())) return handle_left_press();
+  } else if (event_code == EVENT_LEFT_UP) {
     apply_pending_resize();
     event_code = 0;
-  }
-  if (event_code == EVENT_RIGHT_DOWN) handle_right_button();
-  if (event_code == EVENT_MIDDLE_DOWN && mouse_x() < window_inner_width - PALETTE_MARGIN) {
-    pan_sheet();
-    event_code = 0;
-  }
-  if (event_code == EVENT_WHEEL) {
+  } else if (event_code == EVENT_RIGHT_DOWN) {
+    handle_right_button();
+  } else if (event_code == EVENT_MIDDLE_DOWN) {
+    if (mouse_x() < window_inner_width - PALETTE_MARGIN) {
+      pan_sheet();
+      event_code = 0;
+    }
+  } else if (event_code == EVENT_WHEEL) {
     zoom_sheet(event_get_wheel_delta());
     event_code = 0;
-  }
-  // Only the main window's close box ends the program; dialogs handle their own.
-  if (is_main_window_close()) {
+  } else if (is_main_window_close()) {
+    // Only the main window's close box ends the program; dialogs handle their own.
     shut_down_program();
     event_code = 0;
   }
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -213,25 +214,26 @@ void apply_pending_resize() {
 // Palette and pick-up
 // ---------------------------------------------------------------------------------------------
 
-void choose_palette_component() {
+bool choose_palette_component() {
   current_code = static_cast<std::int16_t>(event_get_source_id());
   // The component is taken into hand once the mouse reaches the sheet; until then another
   // palette button may replace it. The close box is not lost meanwhile: it stays in event_code.
   while (!in_sheet_area(mouse_x(), mouse_y())) {
     event_code = event_wait();
-    if (is_main_window_close()) return;
+    if (is_main_window_close()) return true;
     if (is_palette_event()) current_code = static_cast<std::int16_t>(event_get_source_id());
   }
   clear_carry_buffer();
   set_component_extent(current_code);
   create_carried_component_sprite(current_code, "");
   place_carried_component(current_code, "");
+  return true;
 }
 
-void pick_up_component_under_mouse() {
+bool pick_up_component_under_mouse() {
   sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
-  const MouseCell cell = left_button_cell(mouse_x(), mouse_y());
-  if (code_at_mouse_cell(cell) <= 0) return;
+  const MouseCell cell = cell_under_mouse(mouse_x(), mouse_y());
+  if (code_at_mouse_cell(cell) <= 0) return false;
   find_component_anchor(cell.x, cell.y);
   current_code = found_code;
   current_cell_x = found_x;
@@ -259,6 +261,7 @@ void pick_up_component_under_mouse() {
   picked_from_sheet = std::string(KEY_PICKED_FROM_SHEET);
   create_carried_component_sprite(current_code, carried_data_state);
   place_carried_component(current_code, carried_data_state);
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,11 @@
 #pragma once
 // The main event loop: waits for the next event of any window and handles it on the one thread.
 // The events are tested in a fixed order (drop, activation, maximise and restore, minimise, size,
-// menu, palette button, key, left press, left release, right press, middle press, wheel, close);
-// a nested loop started by a branch (carrying, the data window, dialogs) leaves the event that
-// ended it in event_code, and the tests after that branch see it.
+// menu, palette button, key, left press, left release, right press, middle press, wheel, close),
+// and one pass runs only the first branch that matches. A nested loop started by a branch
+// (carrying, a dragged block, the data window, dialogs) leaves the event that ended it in
+// event_code; no other branch of the same pass handles it, except where carrying was ended by a
+// palette button or the main window's close box (see handle_main_loop_event).
 
 namespace veskaro {
 
@@ -32,10 +34,10 @@ constexpr int PALETTE_CODE_LAST = 998;
 // The sheet area (left of the palette margin, below the toolbar) and the palette margin.
 bool in_sheet_area(int mouse_x, int mouse_y);
 bool in_palette_margin(int mouse_x);
-// The cell under the mouse for the left button, Shift and drag marking.
-MouseCell left_button_cell(int mouse_x, int mouse_y);
-// The cell under the mouse for the right button.
-MouseCell right_button_cell(int mouse_x, int mouse_y);
+// The cell under the mouse, for both buttons, Shift and drag marking: the canvas starts
+// CANVAS_TOP pixels below the top of the inner area and shows the sheet shifted by the scroll
+// offsets, so the cell is the one whose square holds that sheet pixel at every zoom.
+MouseCell cell_under_mouse(int mouse_x, int mouse_y);
 // The code of a mouse cell: the grid's code, 0 for a cell off the grid.
 int code_at_mouse_cell(const MouseCell& cell);
 
@@ -44,15 +46,19 @@ void run_main_loop();
 // One pass: takes the next event into event_code and handles it.
 void main_loop_pass();
 // Handles the event in event_code by the test order above; again while a nested loop leaves a
-// palette button's click in event_code (carrying ended by choosing another component).
+// palette button's click in event_code (carrying ended by choosing another component), and again
+// when carrying was ended by the main window's close box, so that the close is not lost.
 void handle_main_loop_event();
-// One run of the tests in their order.
-void handle_event_in_test_order();
+// One run of the tests in their order: the first matching branch runs, no other. Returns true
+// when that branch carried a component (from the palette or picked up from the sheet).
+bool handle_event_in_test_order();
 
 // The branches of the loop that work on the view and the window.
 void apply_window_size();   // maximised or restored: take the new inner size at once
-void choose_palette_component();
-void pick_up_component_under_mouse();
+// Both return true: they carried (or the close box ended the choice), see handle_main_loop_event.
+bool choose_palette_component();
+// Returns true when a component was picked up and carried.
+bool pick_up_component_under_mouse();
 void apply_pending_resize();  // at a left release
 void pan_sheet();
 void zoom_sheet(int wheel_delta);
@@ -64,7 +70,7 @@ void handle_key_down();
 void clear_selection_for_press();
 // Drag marking after a left press: marks every component the mouse passes until the release.
 void drag_marking();
-// Marks the component covering the cell under the mouse (left-button formula) blue.
+// Marks the component covering the cell under the mouse blue.
 void select_component_under_mouse();
 void handle_right_button();
 

@@ -13,6 +13,9 @@
 
 namespace veskaro {
 
+std::string message_file_name;
+std::string message_file_reason;
+
 std::int16_t message_window_x = 0;
 std::int16_t message_window_y = 0;
 
@@ -27,8 +30,8 @@ int shown_message_count = 0;
 
 namespace {
 
-// What a text takes in place of its "{}".
-enum Insertion { INSERT_NONE, INSERT_FIELD_LABEL, INSERT_COMPONENT_NAME };
+// What a text takes in place of its "{}" (the file messages: the file, then the reason).
+enum Insertion { INSERT_NONE, INSERT_FIELD_LABEL, INSERT_COMPONENT_NAME, INSERT_FILE_AND_REASON };
 
 struct MessageEntry {
   int number;
@@ -254,6 +257,9 @@ constexpr MessageEntry MESSAGE_TABLE[] = {
      "The temperature of steam is too low"},
     {250, INSERT_NONE, "Da sind zwei unterschiedliche Medienangaben", "Hay dos diferentes tipos de fluido",
      "There are two different types of fluid"},
+    // Files
+    {MESSAGE_FILE_NOT_SAVED, INSERT_FILE_AND_REASON, "Die Datei \"{}\" konnte nicht gespeichert werden: {}",
+     "No se pudo guardar el archivo \"{}\": {}", "The file \"{}\" could not be saved: {}"},
 };
 
 // Connection messages: a family's subject joined with the side word of its language. The
@@ -317,8 +323,7 @@ std::string connection_text(int number, Language language) {
 }
 
 // Replaces the "{}" of a table text with its insertion.
-std::string assemble(const char* text, const std::string& insertion) {
-  std::string result = text;
+std::string assemble(std::string result, const std::string& insertion) {
   const std::size_t at = result.find("{}");
   if (at != std::string::npos) result.replace(at, 2, insertion);
   return result;
@@ -342,6 +347,48 @@ void paint_marked(int mark, int x1, int y1, int x2, int y2, std::string_view col
   }
 }
 
+// Steps 3 to 7 of a message: places the window the first time, records what is shown, opens the
+// window with the text and OK, disables the main window and the data window and drops every
+// event until OK or a close box. Leaves the windows disabled and the message window open.
+void run_message_window(int number, const std::string& text, int mark, int x1, int y1, int x2, int y2,
+                        int height) {
+  // 3. The first message stands near the bottom of the main window; later ones where the user
+  // left the previous one.
+  if (message_window_x == 0 && message_window_y == 0) {
+    message_window_x = static_cast<std::int16_t>(window_get_left(1) + window_get_inner_width(1) / 2 - 160);
+    message_window_y = static_cast<std::int16_t>(window_get_top(1) + window_get_inner_height(1) - 120);
+  }
+
+  // 4. What is shown.
+  last_shown_message_number = number;
+  last_shown_message_mark = mark;
+  last_shown_message_x1 = x1;
+  last_shown_message_y1 = y1;
+  last_shown_message_x2 = x2;
+  last_shown_message_y2 = y2;
+  last_shown_message_text = text;
+  ++shown_message_count;
+
+  // 5. The window.
+  window_open_owned(WIN_MESSAGE, message_window_x, message_window_y, MESSAGE_WINDOW_WIDTH, height,
+                    std::string(MESSAGE_WINDOW_TITLE), WINDOW_CAPTION | WINDOW_CLOSE_BOX, 1);
+  control_create_label(WIN_MESSAGE, MESSAGE_TEXT, 10, 8, 400, height - 50, text);
+  control_create_button(WIN_MESSAGE, MESSAGE_OK, MESSAGE_WINDOW_WIDTH / 2 - 36, height - 30, 76, 24, "OK");
+
+  // 6. The main window and the data window wait.
+  window_set_disabled(1, true);
+  window_set_disabled(2, true);
+
+  // 7. Every event is taken and dropped until OK or a close box.
+  for (;;) {
+    event_code = event_wait();
+    message_window_x = static_cast<std::int16_t>(window_get_left(WIN_MESSAGE));
+    message_window_y = static_cast<std::int16_t>(window_get_top(WIN_MESSAGE));
+    if (event_code == EVENT_CLOSE) break;
+    if (event_code == EVENT_CONTROL && event_get_source_id() == MESSAGE_OK) break;
+  }
+}
+
 }  // namespace
 
 bool message_number_known(int number) {
@@ -357,6 +404,8 @@ std::string message_text(int number, int x1, int y1) {
         return assemble(text, field_label(data_window_field));
       case INSERT_COMPONENT_NAME:
         return assemble(text, component_name(grid_code_at(x1, y1)));
+      case INSERT_FILE_AND_REASON:
+        return assemble(assemble(text, message_file_name), message_file_reason);
       case INSERT_NONE:
         return text;
     }
@@ -417,43 +466,8 @@ int show_message(int number, int mark, int x1, int y1, int x2, int y2) {
   // 2. Paint the reported components red.
   paint_marked(mark, x1, y1, x2, y2, COLOUR_RED);
 
-  // 3. The first message stands near the bottom of the main window; later ones where the user
-  // left the previous one.
-  if (message_window_x == 0 && message_window_y == 0) {
-    message_window_x = static_cast<std::int16_t>(window_get_left(1) + window_get_inner_width(1) / 2 - 160);
-    message_window_y = static_cast<std::int16_t>(window_get_top(1) + window_get_inner_height(1) - 120);
-  }
-
-  // 4. The text in the interface language.
-  const std::string text = message_text(number, x1, y1);
-  last_shown_message_number = number;
-  last_shown_message_mark = mark;
-  last_shown_message_x1 = x1;
-  last_shown_message_y1 = y1;
-  last_shown_message_x2 = x2;
-  last_shown_message_y2 = y2;
-  last_shown_message_text = text;
-  ++shown_message_count;
-
-  // 5. The window.
-  window_open_owned(WIN_MESSAGE, message_window_x, message_window_y, MESSAGE_WINDOW_WIDTH, MESSAGE_WINDOW_HEIGHT,
-                    std::string(MESSAGE_WINDOW_TITLE), WINDOW_CAPTION | WINDOW_CLOSE_BOX, 1);
-  control_create_label(WIN_MESSAGE, MESSAGE_TEXT, 10, 8, 400, 26, text);
-  control_create_button(WIN_MESSAGE, MESSAGE_OK, MESSAGE_WINDOW_WIDTH / 2 - 36, MESSAGE_WINDOW_HEIGHT - 30, 76, 24,
-                        "OK");
-
-  // 6. The main window and the data window wait.
-  window_set_disabled(1, true);
-  window_set_disabled(2, true);
-
-  // 7. Every event is taken and dropped until OK or a close box.
-  for (;;) {
-    event_code = event_wait();
-    message_window_x = static_cast<std::int16_t>(window_get_left(WIN_MESSAGE));
-    message_window_y = static_cast<std::int16_t>(window_get_top(WIN_MESSAGE));
-    if (event_code == EVENT_CLOSE) break;
-    if (event_code == EVENT_CONTROL && event_get_source_id() == MESSAGE_OK) break;
-  }
+  // 3-7. The text in the interface language, in the window, until OK or a close box.
+  run_message_window(number, message_text(number, x1, y1), mark, x1, y1, x2, y2, MESSAGE_WINDOW_HEIGHT);
 
   // 8. The reported components white again.
   paint_marked(mark, x1, y1, x2, y2, COLOUR_WHITE);
@@ -465,6 +479,24 @@ int show_message(int number, int mark, int x1, int y1, int x2, int y2) {
   window_activate(2);
   paint_component(current_cell_x, current_cell_y, COLOUR_RED);
   return 0;
+}
+
+void show_file_message(int number, const std::string& path, const std::string& reason) {
+  const std::size_t slash = path.find_last_of("/\\");
+  message_file_name = slash == std::string::npos ? path : path.substr(slash + 1);
+  message_file_reason = reason;
+  const int in_front = window_get_foreground();
+  const bool main_disabled = window_is_disabled(1);
+  const bool data_disabled = window_is_disabled(2);
+  run_message_window(number, message_text(number), 0, 0, 0, 0, 0, FILE_MESSAGE_WINDOW_HEIGHT);
+  window_set_disabled(1, main_disabled);
+  window_set_disabled(2, data_disabled);
+  window_close(WIN_MESSAGE);
+  if (in_front != 0 && in_front != WIN_MESSAGE) window_activate(in_front);
+}
+
+void show_file_not_saved(const std::string& path) {
+  show_file_message(MESSAGE_FILE_NOT_SAVED, path, file_last_write_error());
 }
 
 }  // namespace veskaro

@@ -35,6 +35,17 @@ inline constexpr std::string_view MESSAGE_UNKNOWN_OTHER = "unknown Error";
 // State
 // ---------------------------------------------------------------------------------------------
 
+// The file messages: a file that could not be written, named with the system's reason.
+constexpr int MESSAGE_FILE_NOT_SAVED = 261;
+// The messages of the file commands are taller: the file's name and the reason may take a
+// second line.
+constexpr int FILE_MESSAGE_WINDOW_HEIGHT = 100;
+
+// What a file message names: the file (its name without the folder) and the system's reason.
+// Set by show_file_message.
+extern std::string message_file_name;
+extern std::string message_file_reason;
+
 // Screen position of the message window's frame, kept for the run; both 0 = not placed yet.
 extern std::int16_t message_window_x;
 extern std::int16_t message_window_y;
@@ -52,9 +63,22 @@ extern std::int16_t message_window_y;
 // scroll_x, scroll_y, message_window_x, message_window_y, event_code. Always returns 0.
 int show_message(int number, int mark, int x1, int y1, int x2, int y2);
 
+// Shows a file message (MESSAGE_FILE_NOT_SAVED) in the message window, naming the file at
+// `path` and the system's `reason`, and waits for OK or the close box. No component is framed or
+// repainted and the view does not move. The windows it disables meanwhile (1 and 2) get their
+// former state back, and the window that was in front is activated again, so that a dialog that
+// saved (the item list, the unsaved-changes question) goes on as before. Writes
+// message_file_name, message_file_reason, message_window_x/y, event_code and the record of the
+// last shown message.
+void show_file_message(int number, const std::string& path, const std::string& reason);
+// The same for a file that could not be saved, with the reason of the failed write
+// (file_last_write_error).
+void show_file_not_saved(const std::string& path);
+
 // The text of message `number` in the current interface language, with its insertion: the
-// label of field data_window_field (26, 41, 203, 205) or the name of the component code that
-// flow_sheet_grid holds at (x1, y1) (242). A number outside the table gives the default text.
+// label of field data_window_field (26, 41, 203, 205), the name of the component code that
+// flow_sheet_grid holds at (x1, y1) (242), or message_file_name and message_file_reason (the
+// file messages). A number outside the table gives the default text.
 std::string message_text(int number, int x1 = 0, int y1 = 0);
 
 // True when the table holds a text for `number`.

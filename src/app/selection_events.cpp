@@ -43,11 +43,11 @@ void mark_until_left_release() {
   set_menu_state(MENU_STATE_SELECTION_ON);
 }
 
-// Opens the data window of the component under the mouse (right-button formula), again for
+// Opens the data window of the component under the mouse, again for
 // each right click on another component that ends it.
 void open_data_windows_under_mouse() {
   for (;;) {
-    const MouseCell cell = right_button_cell(mouse_x(), mouse_y());
+    const MouseCell cell = cell_under_mouse(mouse_x(), mouse_y());
     if (code_at_mouse_cell(cell) <= 0) return;
     find_component_anchor(cell.x, cell.y);
     current_code = found_code;
@@ -102,7 +102,7 @@ void drag_marking() {
 }
 
 void select_component_under_mouse() {
-  const MouseCell cell = left_button_cell(mouse_x(), mouse_y());
+  const MouseCell cell = cell_under_mouse(mouse_x(), mouse_y());
   if (code_at_mouse_cell(cell) <= 0) return;
   find_component_anchor(cell.x, cell.y);
   current_code = found_code;

@@ -1,17 +1,18 @@
-// Defaults of the settings, and the preferences file that keeps them between runs.
+// Defaults of the settings, and the lines of the preferences file that keeps them between runs.
 //
-// The file "VESKARO Preferences.txt" lies in the program's folder: a title line, an empty line,
-// then 49 groups of label line, value line and empty line, and a last empty line (150 lines).
-// The reader goes by line position only; the labels are there for the human reader.
+// The file "VESKARO Preferences.txt" holds a title line, an empty line, then 49 groups of label
+// line, value line and empty line, and a last empty line (150 lines). The reader goes by line
+// position only; the labels are there for the human reader. Where the file lies, and reading and
+// writing it, is settings_file.cpp's.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "app/settings.h"
-#include "platform/platform.h"
 
 namespace veskaro {
 
@@ -49,6 +50,9 @@ namespace {
 
 constexpr std::string_view PREFS_TITLE = "Die Preferences von VESKARO:";
 constexpr int PREFS_LINE_COUNT = 150;
+constexpr std::string_view DEFAULT_DECIMAL_PLACES = "2";
+constexpr std::string_view DEFAULT_WINDOW_WIDTH = "840";
+constexpr std::string_view DEFAULT_WINDOW_HEIGHT = "620";
 
 // The value lines after the 21 unit lines: fixed label and setting, in file order.
 struct PrefsLine {
@@ -110,17 +114,27 @@ std::string* group_setting(int i) {
                               : prefs_lines[i - UNIT_LABEL_COUNT].setting;
 }
 
-std::string preferences_path() { return program_directory + std::string(PREFERENCES_FILE_NAME); }
+// Where the integer value of a text starts: after leading blanks and tabs and an optional sign.
+std::size_t integer_start(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  return i;
+}
+
+// True when the text holds a number: a decimal digit right where its integer value starts.
+bool holds_integer(const std::string& text) {
+  const std::size_t i = integer_start(text);
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
 
 // The integer value of a text: leading blanks and tabs skipped, an optional sign, then the
 // decimal digits up to the first other character; no digits give 0. The value saturates far
 // outside every range it is compared with, so any number of digits is read without overflow.
 std::int64_t integer_value(const std::string& text) {
   constexpr std::int64_t limit = 1'000'000'000'000LL;
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::size_t i = integer_start(text);
+  const bool negative = i > 0 && text[i - 1] == '-';
   std::int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = std::min(limit, value * 10 + (text[i] - '0'));
@@ -131,38 +145,34 @@ bool is_one_of(const std::string& value, std::span<const std::string_view> names
   return std::find(names.begin(), names.end(), value) != names.end();
 }
 
-void clamp_above(std::string& setting, std::int64_t maximum) {
-  if (integer_value(setting) > maximum) setting = std::to_string(maximum);
+// A text outside its set of words takes its default.
+void keep_in_set(std::string& setting, std::initializer_list<std::string_view> allowed, std::string_view fallback) {
+  if (std::find(allowed.begin(), allowed.end(), setting) == allowed.end()) setting = fallback;
 }
 
-void clamp_below(std::string& setting, std::int64_t minimum) {
+// A number without digits takes its default; one out of its range is clamped to the range.
+void keep_in_range(std::string& setting, std::string_view fallback, std::int64_t minimum, std::int64_t maximum) {
+  if (!holds_integer(setting)) setting = fallback;
+  if (integer_value(setting) > maximum) setting = std::to_string(maximum);
   if (integer_value(setting) < minimum) setting = std::to_string(minimum);
 }
 
-// Puts every setting read from the file back into its set; a value that passes stays exactly
-// as read. The language, the carry mode, the unit labels and the yes/no options fall back to a
-// fixed value; the numbers are clamped. The prompt option and the palette flags stay as read.
+// Puts every setting read from the file back into its set, so that any file, also an empty,
+// truncated or garbled one, gives a usable program; a value that passes stays exactly as read.
+// A unit label outside its names takes the reader's fallback; a word outside its set and a number
+// without digits take their defaults; numbers out of range are clamped.
 void repair_preferences() {
   for (const UnitLabel& u : unit_labels)
     if (!is_one_of(*u.setting, u.names)) *u.setting = u.fallback;
 
-  if (ui_language != KEY_LANGUAGE_GERMAN && ui_language != KEY_LANGUAGE_ENGLISH &&
-      ui_language != KEY_LANGUAGE_SPANISH)
-    ui_language = KEY_LANGUAGE_ENGLISH;
-
-  clamp_above(decimal_places, 10);
-  clamp_below(decimal_places, 0);
-
-  if (carry_mode != KEY_WITHOUT_DATA && carry_mode != KEY_STATIC_DATA && carry_mode != KEY_STATIC_AND_DYNAMIC_DATA)
-    carry_mode = KEY_STATIC_DATA;
-
-  clamp_above(pref_window_width, 1920);
-  clamp_above(pref_window_height, 1200);
-  clamp_below(pref_window_width, 480);
-  clamp_below(pref_window_height, 480);
-
-  for (std::string* yes_no : {&start_window_enabled, &save_question_enabled})
-    if (*yes_no != KEY_YES && *yes_no != KEY_NO) *yes_no = KEY_YES;
+  keep_in_set(ui_language, {KEY_LANGUAGE_GERMAN, KEY_LANGUAGE_ENGLISH, KEY_LANGUAGE_SPANISH}, KEY_LANGUAGE_ENGLISH);
+  keep_in_range(decimal_places, DEFAULT_DECIMAL_PLACES, 0, 10);
+  keep_in_set(carry_mode, {KEY_WITHOUT_DATA, KEY_STATIC_DATA, KEY_STATIC_AND_DYNAMIC_DATA}, KEY_STATIC_DATA);
+  keep_in_range(pref_window_width, DEFAULT_WINDOW_WIDTH, 480, 1920);
+  keep_in_range(pref_window_height, DEFAULT_WINDOW_HEIGHT, 480, 1200);
+  for (std::string* yes_no : {&enter_prompted_values, &start_window_enabled, &save_question_enabled})
+    keep_in_set(*yes_no, {KEY_YES, KEY_NO}, KEY_YES);
+  for (std::string* flag : palette_flags) keep_in_set(*flag, {KEY_SET, KEY_NOT_SET}, KEY_SET);
 }
 
 }  // namespace
@@ -170,41 +180,26 @@ void repair_preferences() {
 void set_default_preferences() {
   for (const UnitLabel& u : unit_labels) *u.setting = u.default_name;
   ui_language = KEY_LANGUAGE_ENGLISH;
-  decimal_places = "2";
+  decimal_places = DEFAULT_DECIMAL_PLACES;
   carry_mode = KEY_STATIC_DATA;
   enter_prompted_values = KEY_YES;
   start_window_enabled = KEY_YES;
   save_question_enabled = KEY_YES;
   for (std::string* flag : palette_flags) *flag = KEY_SET;
-  pref_window_width = "840";
-  pref_window_height = "620";
+  pref_window_width = DEFAULT_WINDOW_WIDTH;
+  pref_window_height = DEFAULT_WINDOW_HEIGHT;
 }
 
-// Reads program_directory + the preferences file name; writes every setting of the file and
-// prefs_load_result. When the file cannot be opened only prefs_load_result changes.
-void load_preferences() {
-  std::vector<std::string> lines;
-  if (!text_file_read_lines(preferences_path(), lines)) {
-    prefs_load_result = KEY_PREFS_NOT_LOADED;
-    return;
-  }
-  // Lines past the end of the file read as empty texts.
-  lines.resize(std::max<std::size_t>(lines.size(), PREFS_LINE_COUNT));
+void read_preferences_lines(const std::vector<std::string>& lines) {
   for (int i = 0; i < PREFS_GROUPS; ++i) {
-    const int value_line = 3 * (i + 1) + 1;  // 1-based
-    *group_setting(i) = lines[value_line - 1];
+    const std::size_t value_line = 3 * (i + 1) + 1;  // 1-based
+    // Lines past the end of the file read as empty texts.
+    *group_setting(i) = value_line <= lines.size() ? lines[value_line - 1] : std::string();
   }
   repair_preferences();
-  prefs_load_result = KEY_PREFS_LOADED;
 }
 
-// Takes the main window's inner size into pref_window_width/height and writes every setting,
-// with the unit lines labelled in the interface language (field_labels). A file that cannot be
-// created is passed over silently.
-void save_preferences() {
-  pref_window_width = std::to_string(window_inner_width);
-  pref_window_height = std::to_string(window_inner_height);
-
+std::vector<std::string> preferences_file_lines() {
   std::vector<std::string> lines(PREFS_LINE_COUNT);
   lines[0] = PREFS_TITLE;
   for (int i = 0; i < PREFS_GROUPS; ++i) {
@@ -213,7 +208,7 @@ void save_preferences() {
                                                  : std::string(prefs_lines[i - UNIT_LABEL_COUNT].label);
     lines[label_line] = *group_setting(i);
   }
-  text_file_write_lines(preferences_path(), lines);
+  return lines;
 }
 
 }  // namespace veskaro

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datawindow/units.h"
 
@@ -152,9 +153,30 @@ constexpr int unit_menu_id(int field, int position) {
 
 // Gives every setting its default.
 void set_default_preferences();
-// Reads the preferences file from program_directory; sets prefs_load_result.
+
+// The lines of a preferences file into the settings: value line 3i + 1 into the setting of group
+// i, lines missing at the end read as "". Every value is then repaired into its set: a unit label
+// outside its names takes the reader's fallback, a word outside its set (language, carry mode,
+// the yes/no options, the palette flags) and a number without digits (decimals, window size)
+// take their defaults, numbers out of range are clamped. Values that pass stay exactly as read.
+void read_preferences_lines(const std::vector<std::string>& lines);
+// The 150 lines of the preferences file for the current settings, the unit lines labelled in the
+// interface language (field_labels).
+std::vector<std::string> preferences_file_lines();
+
+// Where the preferences file lies: beside the program (program_directory) where that folder can
+// be written; otherwise in the user's configuration folder (platform_config_folder), the same
+// file name and format. Reading takes the one in the configuration folder when it exists there
+// and the program's folder cannot be written, else the one beside the program.
+std::string preferences_read_path();
+std::string preferences_write_path();
+
+// Reads the preferences file (preferences_read_path); sets prefs_load_result. A path that is no
+// regular file (missing, a folder, a FIFO) is not opened: KEY_PREFS_NOT_LOADED, no setting touched.
 void load_preferences();
-// Writes the preferences file into program_directory.
+// Takes the main window's inner size into pref_window_width/height and writes the preferences
+// file (preferences_write_path, its folder created when missing). A failed write tells the user
+// with the system's reason; the file there before stays as it was.
 void save_preferences();
 
 }  // namespace veskaro

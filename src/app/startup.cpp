@@ -186,7 +186,8 @@ void create_toolbar() {
 }
 
 void create_status_bar() {
-  statusbar_create(WIN_MAIN, MAIN_STATUS_BAR, {STATUS_FIELD_WIDTH});
+  // The bar ends where the palette margin begins: the palette's last rows reach down beside it.
+  statusbar_create(WIN_MAIN, MAIN_STATUS_BAR, {STATUS_FIELD_WIDTH}, PALETTE_MARGIN);
   statusbar_set_field_text(MAIN_STATUS_BAR, 0, "");
 }
 

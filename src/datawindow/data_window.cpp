@@ -243,7 +243,8 @@ void build_component_data_window(int x, int y) {
       control_create_label(WIN_DATA, DATA_UNIT_BASE + k, 230, row_y + 4, 120, 20, data_window_unit_label(k));
       if (row.kind != ROW_PLAIN) {
         const std::string_view word = row.kind == ROW_CALCULATE ? calculate_word() : show_word();
-        control_create_button(WIN_DATA, DATA_BUTTON_BASE + k, 420, row_y, 180, 20, std::string(word) + field_label(k));
+        control_create_button(WIN_DATA, DATA_BUTTON_BASE + k, 420, row_y, 180, 20, std::string(word) + field_label(k),
+                              true);
       }
       row_y += 20;
     }

@@ -54,8 +54,16 @@ constexpr int HISTORY_LAST_SLOT = 4096;
 // footprint lies on the grid. The caller has set `current_code`, the extent, the carried sprite
 // and the carry store. Returns 0; the ending event stays in `event_code`.
 int place_carried_component(int code, const std::string& data_state_text);
-// Creates sprite `code` of the footprint extent with the symbol of `current_code` in white.
+// Creates the carried picture of `code` (sprite carried_sprite(code)) of the footprint extent
+// with the symbol of `current_code` in white.
 int create_carried_component_sprite(int code, const std::string& data_state_text);
+// The sprite number of the carried picture of `code`. The palette's icons are images numbered
+// by component code; the carried pictures have numbers of their own so they never replace one.
+constexpr int CARRIED_SPRITE_BASE = 20000;
+constexpr int carried_sprite(int code) { return CARRIED_SPRITE_BASE + code; }
+// The cell nearest to a sheet pixel coordinate (the cell whose edge lies closest to it): where a
+// carried picture or a dragged block whose corner is shown there lands.
+int nearest_cell(double sheet_px);
 // Removes the whole component covering (x, y): journal step (continuation "jump forward"),
 // grid cells, fields 0..60 of its anchor, and its area in the sheet picture. Nothing for an
 // empty cell or a code of no family. Returns 0.

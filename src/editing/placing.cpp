@@ -1,4 +1,5 @@
 // Carrying a component with the mouse and placing it with its footprint; removing a component.
+#include <cmath>
 #include <string>
 
 #include "app/model/keys.h"
@@ -46,13 +47,18 @@ void blacken_sheet_area(int x, int y, float width_px, float height_px) {
   draw_end();
 }
 
+// How far above the mouse y (in canvas pixels) the carried picture's lower edge is drawn: while
+// it waits for a click, and from the press on, when it is placed where it is shown.
+constexpr int LIFT_WAITING = 35;
+constexpr int LIFT_PLACING = 30;
+
 // The sheet picture with the carried picture over it, its lower-right corner at the mouse x and
 // `lift` pixels above the mouse y.
 void show_carried_picture(int code, int lift) {
   const int mx = window_get_cursor_x(VIEW_MAIN_WINDOW);
   const int my = window_get_cursor_y(VIEW_MAIN_WINDOW);
   sprite_blit(VIEW_MAIN_WINDOW, SHEET_PICTURE, -scroll_x, -scroll_y);
-  sprite_blit_keyed(VIEW_MAIN_WINDOW, code, round_half_even(mx - footprint_width_px),
+  sprite_blit_keyed(VIEW_MAIN_WINDOW, carried_sprite(code), round_half_even(mx - footprint_width_px),
                     round_half_even(my - footprint_height_px - lift));
   screen_present(VIEW_MAIN_WINDOW);
 }
@@ -79,10 +85,13 @@ bool is_end_of_carrying_event(int event) {
 
 }  // namespace
 
+int nearest_cell(double sheet_px) { return static_cast<int>(std::floor(sheet_px / cell_size_px + 0.5)); }
+
 int create_carried_component_sprite(int code, const std::string& data_state_text) {
-  sprite_create(code, round_half_even(footprint_width_px), round_half_even(footprint_height_px));
-  if (!sprite_exists(code)) return 0;
-  draw_begin(sprite_get_draw_target(code));
+  const int sprite = carried_sprite(code);
+  sprite_create(sprite, round_half_even(footprint_width_px), round_half_even(footprint_height_px));
+  if (!sprite_exists(sprite)) return 0;
+  draw_begin(sprite_get_draw_target(sprite));
   draw_set_mode(DRAW_MODE_OUTLINE);
   draw_set_colour(colour_compose(255, 255, 255));
   draw_component_symbol(0, 0, data_state_text);
@@ -123,22 +132,30 @@ int place_carried_component(int code, const std::string& data_state_text) {
   int last_x = 0;
   int last_y = 0;
   bool over_sheet = false;
+  int pending = 0;  // an event taken without waiting, to be handled next
   const std::uint32_t white = colour_compose(255, 255, 255);
 
   for (;;) {
-    show_carried_picture(code, 35);
+    show_carried_picture(code, LIFT_WAITING);
     statusbar_set_field_text(CARRY_STATUS_BAR, 0, component_name(code));
-    event_code = event_wait();
+    event_code = pending != 0 ? pending : event_wait();
+    pending = 0;
     bool ended = false;
     if (event_code == EVENT_LEFT_DOWN) {
       sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
       event_code = event_poll();
+      // A quick click delivers press and release together: the release taken right after the
+      // press ends the click after one placement instead of painting until a release that has
+      // already gone by.
+      const bool released = event_code == EVENT_LEFT_UP;
       for (;;) {
-        show_carried_picture(code, 30);
+        show_carried_picture(code, LIFT_PLACING);
         const int mx = window_get_cursor_x(VIEW_MAIN_WINDOW);
         const int my = window_get_cursor_y(VIEW_MAIN_WINDOW);
-        const int x = math_truncate((mx + scroll_x - footprint_width_px + cell_size_px / 2) / cell_size_px);
-        const int y = math_truncate((my + scroll_y - footprint_height_px - cell_size_px / 2) / cell_size_px);
+        // The anchor cell nearest to the top-left corner of the picture as it is shown: the
+        // canvas shows sheet pixel (px + scroll_x, py + scroll_y) at its pixel (px, py).
+        const int x = nearest_cell(mx - footprint_width_px + scroll_x);
+        const int y = nearest_cell(my - footprint_height_px - LIFT_PLACING + scroll_y);
         current_cell_x = static_cast<std::int16_t>(x);
         current_cell_y = static_cast<std::int16_t>(y);
         // Outside 2..199, or a footprint that would leave the grid: carrying ends unplaced.
@@ -163,7 +180,7 @@ int place_carried_component(int code, const std::string& data_state_text) {
           ended = true;
           break;
         }
-        if (is_multi_cell_code(code)) break;
+        if (is_multi_cell_code(code) || released) break;
         event_code = event_wait();
         if (event_code == EVENT_LEFT_UP) break;
         if (is_end_of_carrying_event(event_code)) {
@@ -180,7 +197,10 @@ int place_carried_component(int code, const std::string& data_state_text) {
     }
     if (mx < window_inner_width - PALETTE_MARGIN) over_sheet = true;
     if (is_end_of_carrying_event(event_code)) break;
-    event_poll();  // one further pending event is passed over
+    // One further pending event is taken: the release of a click is passed over; any other event
+    // (a quick second click, a right click) is handled as the next one rather than lost.
+    pending = event_poll();
+    if (pending == EVENT_LEFT_UP) pending = 0;
   }
 
   present_sheet_picture();

@@ -20,6 +20,8 @@ namespace {
 // The bound a dropped block must keep: every cell it writes satisfies 1 <= cx, cx + w <= limit,
 // 1 <= cy and cy + h <= limit.
 constexpr int BLOCK_BOUND_LIMIT = 191;
+// The dragged block's lower edge is drawn this many canvas pixels above the mouse y.
+constexpr int BLOCK_LIFT = 35;
 
 // The rectangle enclosing every blue cell: columns x0..x1, rows y0..y1.
 struct SelectionRectangle {
@@ -188,18 +190,19 @@ bool drag_block(int w, int h) {
     const int my = window_get_cursor_y(VIEW_MAIN_WINDOW);
     sprite_blit(VIEW_MAIN_WINDOW, SHEET_PICTURE, -scroll_x, -scroll_y);
     sprite_blit_keyed(VIEW_MAIN_WINDOW, BLOCK_PICTURE_SPRITE, round_half_even(mx - w * cell_size_px),
-                      round_half_even(my - h * cell_size_px - 35));
+                      round_half_even(my - h * cell_size_px - BLOCK_LIFT));
     screen_present(VIEW_MAIN_WINDOW);
     if (event_code == EVENT_RIGHT_DOWN || event_code == EVENT_TOOLBAR_RELAYOUT || keyboard_is_key_down(KEY_ESCAPE) ||
         mx > window_inner_width - PALETTE_MARGIN)
       return false;
     if (event_code == EVENT_LEFT_DOWN) {
-      const int x = math_truncate((mx + scroll_x - cell_size_px / 2) / cell_size_px);
-      const int y = math_truncate((my + scroll_y - 1.5 * cell_size_px) / cell_size_px);
-      // The block's lower-right cell lands on (x, y). A block that does not fit the bound as a
-      // whole is not dropped; the drag goes on.
-      if (block_fits_bound(x - w + 1, y - h + 1, w, h)) {
-        place_block(x - w + 1, y - h + 1, w, h);
+      // The block lands on the cells its picture covers where it is shown: its top-left cell is
+      // the one nearest to the picture's top-left corner on the sheet. A block that does not
+      // fit the bound as a whole is not dropped; the drag goes on.
+      const int x = nearest_cell(mx - w * cell_size_px + scroll_x);
+      const int y = nearest_cell(my - h * cell_size_px - BLOCK_LIFT + scroll_y);
+      if (block_fits_bound(x, y, w, h)) {
+        place_block(x, y, w, h);
         return true;
       }
     }
@@ -336,7 +339,6 @@ int move_selection() {
 int copy_selection() {
   const SelectionRectangle r = selection_rectangle();
   create_block_picture(r);
-  end_selection_menu();
   transfer_store.clear();
   copy_block_data_to_carry_buffer(r.x0, r.y0, r.w(), r.h());
 
@@ -348,6 +350,9 @@ int copy_selection() {
       component_data.set(x, y, FIELD_SELECTION_MARK, "");
     }
   copy_block_to_clipboard(r.x0, r.y0, r.x1, r.y1);
+  // The blue commands are greyed once the clipboard holds the records, so that the menu state,
+  // which reads the clipboard, enables Paste at once.
+  end_selection_menu();
 
   drag_block(r.w(), r.h());  // cancelled: nothing is placed
   selection_exists.clear();

@@ -1,8 +1,6 @@
 // Save, Save as, Open, Insert, the dropped file and the file named on the command line.
-#include <filesystem>
-#include <system_error>
-
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "editing/editing.h"
 #include "files/flowsheet_file.h"
@@ -15,8 +13,6 @@ namespace veskaro {
 namespace {
 
 constexpr int MAIN_WINDOW_NUMBER = 1;
-// Appended to the target path for the file that is written first and then put in its place.
-constexpr std::string_view TEMPORARY_FILE_SUFFIX = ".saving";
 
 void name_file_in_title(const std::string& path) {
   window_set_title(MAIN_WINDOW_NUMBER, main_window_title + std::string(TITLE_PATH_SEPARATOR) + path);
@@ -25,19 +21,9 @@ void name_file_in_title(const std::string& path) {
 }  // namespace
 
 bool write_flowsheet_file(const std::string& path) {
-  if (path.empty()) return false;
-  const std::string temporary = path + std::string(TEMPORARY_FILE_SUFFIX);
-  std::error_code error;
-  if (!text_file_write_lines(temporary, flowsheet_file_lines())) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  if (text_file_write_lines(path, flowsheet_file_lines())) return true;
+  show_file_not_saved(path);
+  return false;
 }
 
 void save_flowsheet_as() {

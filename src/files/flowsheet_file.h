@@ -71,17 +71,18 @@ inline constexpr std::string_view INSERT_TITLE = "Öffnen";
 // Joins the window title and the path of the sheet's file.
 inline constexpr std::string_view TITLE_PATH_SEPARATOR = " - ";
 
-// Writes the current sheet to `path` safely: the lines go into a temporary file in the same
-// folder, which replaces the file at `path` only when all of it was written. On failure the file
-// at `path` is untouched and the temporary file removed. Returns true when the file was replaced.
+// Writes the current sheet to `path` safely (the platform's safe write: the file at `path` is
+// replaced only when all of it was written). On failure the file at `path` is untouched and the
+// user is told with the system's reason. Returns true when the file was replaced.
 bool write_flowsheet_file(const std::string& path);
 
 // Save as: asks for a name (".txt" appended when the file name has no extension), remembers it in
 // flowsheet_path and its folder in last_used_directory, writes the file and, when that worked,
 // clears sheet_unsaved and names the file in the main window's title. Cancelled: nothing changes.
+// A failed write tells the user; sheet_unsaved and the title stay as they were.
 void save_flowsheet_as();
 // Save: rewrites flowsheet_path and clears sheet_unsaved when that worked; does nothing while
-// last_used_directory is empty. No message on failure (sheet_unsaved stays set).
+// last_used_directory is empty. A failed write tells the user; sheet_unsaved stays set.
 void save_flowsheet();
 
 // Open: asks for a file and, when it can be read, replaces the sheet by it (grid, journal and

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "datawindow/units.h"
@@ -223,8 +224,10 @@ void show_item_list_window() {
   window_open_owned(WIN_ITEM_LIST, item_list_window_x, item_list_window_y, 620, 720,
                     in_language(ITEM_LIST_TITLE_GERMAN, ITEM_LIST_TITLE_SPANISH, ITEM_LIST_TITLE_ENGLISH),
                     WINDOW_CAPTION | WINDOW_CLOSE_BOX | WINDOW_SIZABLE, MAIN_WINDOW_NUMBER);
-  item_list_window_width = 640;
-  item_list_window_height = 480;
+  // The editor fills the window as it does after a size change, so that its scroll bar shows
+  // (a fixed 628 pixels would reach past the 620-pixel window).
+  item_list_window_width = static_cast<std::int16_t>(window_get_inner_width(WIN_ITEM_LIST));
+  item_list_window_height = static_cast<std::int16_t>(window_get_inner_height(WIN_ITEM_LIST));
   control_create_editor(WIN_ITEM_LIST, ITEM_LIST_EDITOR, 6, 6, item_list_window_width - 12,
                         item_list_window_height - 32, 9, true);
   control_set_text(ITEM_LIST_EDITOR, item_list_text);
@@ -279,7 +282,8 @@ void save_item_list() {
       program_directory + in_language(ITEM_LIST_FILE_GERMAN, ITEM_LIST_FILE_SPANISH, ITEM_LIST_FILE_ENGLISH), "", 0);
   if (path.empty()) return;
   const std::string rule = std::string(INDENT) + std::string(RULE_LENGTH, '-');
-  text_file_write_lines(path, {"", "", std::string(ITEM_LIST_FILE_HEADING), rule, "", "", "", item_list_text});
+  if (!text_file_write_lines(path, {"", "", std::string(ITEM_LIST_FILE_HEADING), rule, "", "", "", item_list_text}))
+    show_file_not_saved(path);
 }
 
 }  // namespace veskaro

@@ -81,7 +81,8 @@ inline constexpr std::string_view ITEM_LIST_FILE_HEADING = "        VESKARO 5.0 
 void build_item_list_text();
 // Shows item_list_text in window 10 (the main window disabled meanwhile) until it is closed.
 void show_item_list_window();
-// Asks for a file name and writes the heading and item_list_text there; no message on failure.
+// Asks for a file name and writes the heading and item_list_text there. A failed write tells the
+// user with the system's reason; a file already there stays as it was. Cancelled: nothing.
 void save_item_list();
 
 }  // namespace veskaro

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/model/model.h"
 #include "files/flowsheet_file.h"
 #include "platform/platform.h"
@@ -67,7 +68,8 @@ void save_flowsheet_picture() {
   if (path.empty()) return;
   last_used_directory = folder_of_path(path);
   const PictureFormat format = picture_format_of_pattern(requester_selected_pattern());
-  save_picture_file(picture_path_for_format(path, format), format);
+  const std::string written = picture_path_for_format(path, format);
+  if (!save_picture_file(written, format)) show_file_not_saved(written);
 }
 
 }  // namespace veskaro

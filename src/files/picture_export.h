@@ -29,8 +29,8 @@ std::string picture_path_for_format(const std::string& path, PictureFormat forma
 bool save_picture_file(const std::string& path, PictureFormat format);
 
 // The command: asks for a name and a format, remembers the folder in last_used_directory and
-// writes image 1. Cancelled: nothing written, nothing changed. flowsheet_path stays as it was. The
-// result of the write is not reported.
+// writes image 1. Cancelled: nothing written, nothing changed. flowsheet_path stays as it was. A
+// failed write tells the user with the system's reason; a file already there stays as it was.
 void save_flowsheet_picture();
 
 }  // namespace veskaro

@@ -224,7 +224,8 @@ int image_get_height(int image);
 bool image_decode(int image, const unsigned char* data, std::size_t size);
 // Copies the w x h part at (x, y) of image `from` into a new image `to`.
 bool image_cut(int to, int from, int x, int y, int width, int height);
-// Writers: BMP 24-bit; JPEG quality 70; PNG 8-bit RGB, no interlace, filter none, level 9.
+// Writers: BMP 24-bit; JPEG quality 70; PNG 8-bit RGB, no interlace, filter none, level 9. Each
+// writes safely, as text_file_write_lines does; false on failure (file_last_write_error tells why).
 bool image_save_bmp(int image, const std::string& path);
 bool image_save_jpeg(int image, const std::string& path);
 bool image_save_png(int image, const std::string& path);
@@ -257,8 +258,14 @@ int math_truncate(double value);
 // ---------------------------------------------------------------------------------------------
 // Controls (children of a window at absolute positions)
 // ---------------------------------------------------------------------------------------------
+// The one-line text of a button, label or drop-down list that is wider than the control is shown
+// in a smaller font (down to MIN_FIT_FONT_POINTS), so that it is readable whole at the control's
+// fixed size.
+constexpr double MIN_FIT_FONT_POINTS = 6.0;
 
-void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text);
+// A push button; its caption is centred, or left-aligned when asked.
+void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text,
+                           bool left_aligned = false);
 void control_create_image_button(int window, int control, int x, int y, int w, int h, int image);
 void control_create_checkbox(int window, int control, int x, int y, int w, int h, const std::string& text);
 // Option buttons: those with the same group number exclude each other.
@@ -347,7 +354,9 @@ void toolbar_set_button_disabled(int toolbar, int button, bool disabled);
 bool toolbar_is_button_disabled(int toolbar, int button);
 
 // A status bar with fields of the given widths.
-void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths);
+// right_margin: the bar leaves that many pixels at the right edge of the window free (for
+// controls that reach down to the bottom there).
+void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths, int right_margin = 0);
 void statusbar_set_field_text(int statusbar, int field, const std::string& text);
 std::string statusbar_get_field_text(int statusbar, int field);
 
@@ -376,8 +385,28 @@ std::string utf8_to_cp1252(const std::string& text);
 // Reads a Windows-1252 text file as UTF-8 lines; a line ends at CR, LF, CR LF or NUL.
 // Returns false when the file cannot be opened.
 bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines);
+
+// Every file the program writes (text files here, pictures by image_save_*) is written safely:
+// into a uniquely named temporary file in the folder of the target (a symbolic link is followed
+// to the file it names), every write, the flush to disk and the close checked, then renamed over
+// the target, which keeps its permission bits. A folder, a file that is not regular or one the
+// user may not write is never replaced. On any failure the temporary file is removed, the target
+// is left as it was, the writer returns false and file_last_write_error() tells why.
+
 // Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);
+// The system's reason why the last write of a file failed ("No space left on device"); "" after
+// a write that worked.
+std::string file_last_write_error();
+
+// True when the path names a regular file (a symbolic link is followed). A folder, a FIFO or a
+// device is none, and neither is a path that does not exist.
+bool file_is_regular(const std::string& path);
+// True when files can be created in the folder ("" is the working directory).
+bool folder_is_writable(const std::string& folder);
+// The user's configuration folder of this program, ending with a separator; "" when the system
+// names none. It need not exist yet.
+std::string platform_config_folder();
 
 // ---------------------------------------------------------------------------------------------
 // Scripted mode (tests)

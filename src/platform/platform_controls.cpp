@@ -18,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 
@@ -67,6 +70,24 @@ class Hyperlink : public QLabel {
   std::function<void()> on_click_;
 };
 
+// A button with a picture (the palette's buttons). The mouse entering it is also reported as a
+// move of its window's mouse: moves over a control reach no loop, so without this a loop that
+// follows the mouse over the window's background (carrying a component) would not learn that the
+// mouse left the background when it crossed the few pixels between them faster than one move.
+class ImageButton : public QPushButton {
+ public:
+  ImageButton(QWidget* parent, int window) : QPushButton(parent), window_(window) {}
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QPushButton::enterEvent(event);
+    if (window()->isEnabled()) queue_event(EVENT_MOUSE_MOVE, window_);
+  }
+
+ private:
+  int window_;
+};
+
 ControlRecord* find_control(int control) {
   auto it = controls.find(control);
   if (it == controls.end()) return nullptr;
@@ -91,6 +112,50 @@ T* add_control(int window, int control, Kind kind, int x, int y, int w, int h, T
   widget->show();
   controls[control] = ControlRecord{widget, window, kind};
   return widget;
+}
+
+// The width a control has for its one-line text: a button's contents less a pixel each side, a
+// label's contents, a drop-down list's edit field.
+int text_room(QWidget* widget) {
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2;
+  }
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+  }
+  return widget->contentsRect().width();
+}
+
+// Gives the widget the application's font, or where `texts` do not all fit its room, the largest
+// smaller size (in half points, not below MIN_FIT_FONT_POINTS) at which they do.
+void fit_font(QWidget* widget, const QStringList& texts) {
+  QFont font = QApplication::font();
+  const int room = text_room(widget);
+  auto fits = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    for (const QString& text : texts)
+      if (metrics.horizontalAdvance(text) > room) return false;
+    return true;
+  };
+  for (double points = font.pointSizeF(); !fits(font) && points > MIN_FIT_FONT_POINTS;) {
+    points = std::max(MIN_FIT_FONT_POINTS, points - 0.5);
+    font.setPointSizeF(points);
+  }
+  widget->setFont(font);
+}
+
+void fit_font(QWidget* widget, const QString& text) { fit_font(widget, QStringList{text}); }
+
+void fit_dropdown_font(QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  fit_font(list, texts);
 }
 
 QWidget* prepare(int window, int control) {
@@ -268,7 +333,12 @@ QStringList name_filters(const std::string& pattern) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+    // A label that already shows its patterns in parentheses ("Text (*.txt)") is taken as it is.
+    const QString label = parts[i].trimmed();
+    if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('(')))
+      filters << label;
+    else
+      filters << label + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
   }
   if (filters.isEmpty()) filters << QStringLiteral("* (*)");
   return filters;
@@ -284,17 +354,17 @@ std::string run_requester(const char* which, const std::string& title, const std
     selected_pattern = index;
     return path;
   }
-  const QStringList filters = name_filters(pattern);
   QFileDialog dialog(QApplication::activeWindow(), to_qstring(title), to_qstring(start_path));
-  dialog.setNameFilters(filters);
+  dialog.setNameFilters(name_filters(pattern));
+  // The dialog keeps the names in its own form (it trims the blanks some patterns carry), so the
+  // preselection and the chosen index are both taken from the list the dialog holds.
+  const QStringList filters = dialog.nameFilters();
   if (preselected >= 0 && preselected < filters.size()) dialog.selectNameFilter(filters[preselected]);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    selected_pattern = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
-    return "";
-  }
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   selected_pattern = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+  if (!accepted) return "";
   return from_qstring(dialog.selectedFiles().front());
 }
 
@@ -348,17 +418,20 @@ using namespace detail;
 // Controls
 // ---------------------------------------------------------------------------------------------
 
-void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text) {
+void control_create_button(int window, int control, int x, int y, int w, int h, const std::string& text,
+                           bool left_aligned) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
   auto* button = add_control(window, control, Kind::BUTTON, x, y, w, h, new QPushButton(to_qstring(text), parent));
+  if (left_aligned) button->setStyleSheet(QStringLiteral("text-align: left"));
+  fit_font(button, button->text());
   QObject::connect(button, &QPushButton::clicked, click_sender(window, control));
 }
 
 void control_create_image_button(int window, int control, int x, int y, int w, int h, int image) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
-  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new QPushButton(parent));
+  auto* button = add_control(window, control, Kind::IMAGE_BUTTON, x, y, w, h, new ImageButton(parent, window));
   const QPixmap pixmap = pixmap_of(image);
   if (!pixmap.isNull()) {
     button->setIcon(QIcon(pixmap));
@@ -407,6 +480,7 @@ void control_create_label(int window, int control, int x, int y, int w, int h, c
   // than one line; a one-line label keeps its text on its line.
   label->setWordWrap(h >= 2 * label->fontMetrics().height());
   if (sunken) make_sunken(label);
+  if (!label->wordWrap()) fit_font(label, label->text());
 }
 
 void control_create_image(int window, int control, int x, int y, int w, int h, int image, bool sunken) {
@@ -476,11 +550,19 @@ void control_set_text(int control, const std::string& text) {
   QWidget* widget = record->widget.data();
   switch (record->kind) {
     case Kind::BUTTON:
+      static_cast<QAbstractButton*>(widget)->setText(value);
+      fit_font(widget, value);
+      break;
     case Kind::IMAGE_BUTTON:
     case Kind::CHECKBOX:
     case Kind::OPTION: static_cast<QAbstractButton*>(widget)->setText(value); break;
     case Kind::FRAME: static_cast<QGroupBox*>(widget)->setTitle(value); break;
-    case Kind::LABEL:
+    case Kind::LABEL: {
+      auto* label = static_cast<QLabel*>(widget);
+      label->setText(value);
+      if (!label->wordWrap()) fit_font(label, value);
+      break;
+    }
     case Kind::HYPERLINK: static_cast<QLabel*>(widget)->setText(value); break;
     case Kind::IMAGE: break;
     case Kind::STRING: {
@@ -580,6 +662,7 @@ void dropdown_add(int control, const std::string& text) {
   const bool was_empty = list->count() == 0;
   list->addItem(to_qstring(text));
   if (was_empty) list->setCurrentIndex(-1);  // a fresh list has nothing selected
+  fit_dropdown_font(list);
 }
 
 void dropdown_select(int control, int index) {
@@ -787,9 +870,10 @@ bool toolbar_is_button_disabled(int toolbar, int button) {
   return action && !action->isEnabled();
 }
 
-void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths) {
+void statusbar_create(int window, int statusbar, const std::vector<int>& field_widths, int right_margin) {
   WindowRecord* record = find_window(window);
   if (!record) return;
+  record->statusbar_right_margin = std::max(0, right_margin);
   auto old = statusbars.find(statusbar);
   if (old != statusbars.end()) {
     delete old->second.bar.data();

@@ -564,7 +564,7 @@ void layout_window(WindowRecord& record) {
   if (record.statusbar) {
     // The canvas ends 41 pixels above the reported bottom; the status bar fills what remains.
     const int status = menu > 0 ? std::max(16, 41 - menu) : 21;
-    record.statusbar->setGeometry(0, inner - status, width, status);
+    record.statusbar->setGeometry(0, inner - status, std::max(0, width - record.statusbar_right_margin), status);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -239,8 +240,12 @@ bool write_jpeg(const QImage& picture, std::FILE* file) {
 
 // ---- PNG encoding (libpng) ----
 
+// A failed write is reported by the writer's result; libpng prints nothing.
+void png_fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_quiet(png_structp, png_const_charp) {}
+
 bool write_png(const QImage& picture, std::FILE* file) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fail, png_quiet);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -334,16 +339,11 @@ bool decode_bmp(int image, const unsigned char* data, std::size_t size) {
 template <typename Writer>
 bool save_with(int image, const std::string& path, Writer writer) {
   QImage* picture = find_sprite(image);
-  if (!picture) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = writer(*picture, file);
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(path.c_str());
+  if (!picture) {
+    last_write_error = std::strerror(ENODATA);
     return false;
   }
-  return true;
+  return write_file_safely(path, [&](std::FILE* file) { return writer(*picture, file); });
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -34,6 +36,7 @@ struct WindowRecord {
   QPointer<QMenuBar> menubar;
   QPointer<QToolBar> toolbar;
   QPointer<QWidget> statusbar;
+  int statusbar_right_margin = 0;  // pixels the status bar leaves free at the right edge
   QPointer<CanvasWidget> canvas;
   QImage back;  // the canvas's back buffer
   int owner = 0;
@@ -79,5 +82,14 @@ QString to_qstring(const std::string& text);
 std::string from_qstring(const QString& text);
 // Text the outside world gives: keeps what Windows-1252 can hold, '?' for the rest.
 std::string through_cp1252(const QString& text);
+
+// Writes a file safely: `write` fills a uniquely named temporary file in the folder of the file
+// that `path` names (a symbolic link followed); every write, the flush to disk and the close are
+// checked, and only then is the temporary file renamed over the target, which keeps its
+// permission bits. On failure the temporary file is removed, the target is untouched and
+// last_write_error holds the system's reason. `write` returns false when a write failed.
+bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write);
+// The system's reason for the last failed write, "" after one that worked.
+extern std::string last_write_error;
 
 }  // namespace veskaro::detail

@@ -1,8 +1,16 @@
 // Text at the boundary: UTF-8 inside, Windows-1252 in files, the clipboard and drops.
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/platform_internal.h"
 
@@ -85,6 +93,109 @@ std::string from_qstring(const QString& text) {
 
 std::string through_cp1252(const QString& text) { return cp1252_to_utf8(utf8_to_cp1252(from_qstring(text))); }
 
+std::string last_write_error;
+
+namespace {
+
+// The folder part of a path ("." when it has none) and its last component.
+std::string folder_part(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string name_part(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write to `path` really replaces: a symbolic link (or a chain of them) is followed
+// to the file it names, which need not exist yet. Returns 0, or the error number.
+int follow_links(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    std::string link(4096, '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
+    link.resize(static_cast<std::size_t>(length));
+    target = link.front() == '/' ? link : folder_part(target) + "/" + link;
+  }
+  return ELOOP;
+}
+
+// The permission bits a new file gets: what the process's file-creation mask leaves of 0666.
+mode_t new_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+  last_write_error.clear();
+  auto fail = [](int error) {
+    last_write_error = std::strerror(error != 0 ? error : EIO);
+    return false;
+  };
+  if (path.empty()) return fail(ENOENT);
+  std::string target;
+  if (const int error = follow_links(path, target)) return fail(error);
+
+  // An existing target keeps its permission bits; only a regular file is replaced.
+  mode_t mode = new_file_mode();
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) return fail(EISDIR);
+    if (!S_ISREG(existing.st_mode)) return fail(EPERM);
+    // A file the user may not write (read-only) is not replaced either.
+    if (::access(target.c_str(), W_OK) != 0) return fail(errno);
+    mode = existing.st_mode & 07777;
+  }
+
+  // The temporary file: hidden, uniquely named, in the target's own folder so that the rename
+  // stays on one file system.
+  std::string temporary = folder_part(target) + "/." + name_part(target).substr(0, 200) + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) return fail(errno);
+  ::fchmod(descriptor, mode);
+  std::FILE* file = ::fdopen(descriptor, "wb");
+  if (!file) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    return fail(error);
+  }
+
+  // A write beyond the process's file-size limit fails with EFBIG instead of ending the program.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &previous);
+  int error = 0;
+  errno = 0;
+  if (!write(file)) error = errno != 0 ? errno : EIO;
+  if (error == 0 && std::fflush(file) != 0) error = errno;
+  if (error == 0 && ::fsync(::fileno(file)) != 0) error = errno;
+  if (std::fclose(file) != 0 && error == 0) error = errno;
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return fail(error);
+  }
+  // The new directory entry goes to disk as well.
+  const int folder = ::open(folder_part(target).c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -122,19 +233,34 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 }
 
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = true;
-  for (const std::string& line : lines) {
-    std::string bytes = utf8_to_cp1252(line);
-    bytes += "\r\n";
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-      ok = false;
-      break;
+  return write_file_safely(path, [&lines](std::FILE* file) {
+    for (const std::string& line : lines) {
+      std::string bytes = utf8_to_cp1252(line);
+      bytes += "\r\n";
+      if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     }
-  }
-  if (std::fclose(file) != 0) ok = false;
-  return ok;
+    return true;
+  });
+}
+
+std::string file_last_write_error() { return last_write_error; }
+
+bool file_is_regular(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool folder_is_writable(const std::string& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder;
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  return ::access(name.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string platform_config_folder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (folder.isEmpty()) return "";
+  return from_qstring(QDir::cleanPath(folder)) + "/";
 }
 
 }  // namespace veskaro

@@ -60,6 +60,12 @@ bool stream_temperatures(const ThermalRun& run, PromptKind kind, bool steam, std
     if (pressure.empty() && !ask_into(run, kind, px, py, FIELD_PRESSURE, pressure)) return false;
     wk_pressure_lookup = pressure;
     look_up_medium_properties(pressure, "", medium, state);
+    // A pressure the steam table does not hold gives no temperature: without it the stream's
+    // temperatures would read as 0 K.
+    if (wk_saturation_temperature_prop.empty()) {
+      show_message(run.failure_message, MARK_ONE_CELL, run.x, run.y, 0, 0);
+      return false;
+    }
     t_in = wk_saturation_temperature_prop;
     if (t_out.empty()) t_out = wk_saturation_temperature_prop;
     return true;
@@ -69,7 +75,32 @@ bool stream_temperatures(const ThermalRun& run, PromptKind kind, bool steam, std
   return true;
 }
 
+// The heat of evaporation of saturated steam at its inlet pressure, the pressure asked with
+// `kind` when it is missing. False when the routine ends; the slot stays empty when the steam
+// table holds no value at that pressure.
+bool steam_heat_of_evaporation(const ThermalRun& run, PromptKind kind, std::string& pressure, std::int16_t px,
+                               std::int16_t py, const std::string& medium, const std::string& state,
+                               std::string& heat_of_evaporation) {
+  if (known(heat_of_evaporation)) return true;
+  if (pressure.empty() && !ask_into(run, kind, px, py, FIELD_PRESSURE, pressure)) return false;
+  wk_pressure_lookup = pressure;
+  look_up_medium_properties(pressure, "", medium, state);
+  heat_of_evaporation = wk_heat_of_evaporation_prop;
+  return true;
+}
+
 }  // namespace
+
+bool first_stream_heat_of_evaporation(const ThermalRun& run, PromptKind kind) {
+  return steam_heat_of_evaporation(run, kind, wk_pressure_stream1_inlet, wk_pressure_stream1_inlet_x,
+                                   wk_pressure_stream1_inlet_y, wk_medium, wk_state_stream1_inlet,
+                                   wk_heat_of_evaporation);
+}
+bool second_stream_heat_of_evaporation(const ThermalRun& run, PromptKind kind) {
+  return steam_heat_of_evaporation(run, kind, wk_pressure_stream2_inlet, wk_pressure_stream2_inlet_x,
+                                   wk_pressure_stream2_inlet_y, wk_medium_stream2, wk_state_stream2_inlet,
+                                   wk_heat_of_evaporation_stream2);
+}
 
 // Shared with the duty routine: the temperatures of stream 1 and, for exchangers, stream 2.
 bool first_stream_temperatures(const ThermalRun& run, PromptKind kind) {
@@ -234,11 +265,32 @@ bool mass_flow_chain(const ThermalRun& run, int code) {
   return true;
 }
 
+// The duty a stream with a known mass flow gives off or takes up: saturated steam condenses,
+// m r; any other stream changes its temperature, m cp |T_out - T_in|.
+bool first_stream_duty_known() {
+  if (first_stream_is_steam()) return known(wk_heat_of_evaporation);
+  return known(wk_specific_heat) && known(wk_temperature_stream1_inlet) && known(wk_temperature_stream1_outlet);
+}
+float first_stream_duty() {
+  if (first_stream_is_steam()) return slot_float(wk_mass_flow) * slot_float(wk_heat_of_evaporation);
+  return slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
+         std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet));
+}
+bool second_stream_duty_known() {
+  if (second_stream_is_steam()) return known(wk_heat_of_evaporation_stream2);
+  return known(wk_specific_heat_stream2) && known(wk_temperature_stream2_inlet) && known(wk_temperature_stream2_outlet);
+}
+float second_stream_duty() {
+  if (second_stream_is_steam()) return slot_float(wk_mass_flow_stream2) * slot_float(wk_heat_of_evaporation_stream2);
+  return slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
+         std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet));
+}
+
 // Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that is not a finite
-// number (a zero temperature difference or design value) is reported instead.
+// number above 0 (a zero temperature difference, design value or duty) is reported instead.
 void store_design_result(const Design& d, float duty, float delta_t) {
   const float result = duty / slot_float(*d.given) / delta_t;
-  if (!std::isfinite(result)) {
+  if (!std::isfinite(result) || !(result > 0.0f)) {
     show_message(d.run.failure_message, MARK_ONE_CELL, d.run.x, d.run.y, 0, 0);
     return;
   }
@@ -278,18 +330,14 @@ void design_heat_transfer(const Design& d) {
   if (wk_heat_power.empty()) {
     float q = 0;
     bool have = false;
-    if (known(wk_mass_flow) && known(wk_specific_heat) && known(wk_temperature_stream1_inlet) &&
-        known(wk_temperature_stream1_outlet)) {
-      q = slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
-          std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet));
+    if (known(wk_mass_flow) && first_stream_duty_known()) {
+      q = first_stream_duty();
       have = true;
     } else if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
       q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
       have = true;
-    } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && known(wk_specific_heat_stream2) &&
-               known(wk_temperature_stream2_inlet) && known(wk_temperature_stream2_outlet)) {
-      q = slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
-          std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet));
+    } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && second_stream_duty_known()) {
+      q = second_stream_duty();
       have = true;
     }
     if (have) wk_heat_power = float_text(q);
@@ -312,33 +360,40 @@ void design_heat_transfer(const Design& d) {
   choose_heat_duty_route();
   if (!mass_flow_chain(run, code)) return;
 
-  // Specific heat or heat of evaporation of the stream that has a mass flow.
+  // Specific heat of the stream that has a mass flow; for saturated steam its heat of
+  // evaporation at its inlet pressure instead, since condensing steam keeps its temperature.
   if (known(wk_mass_flow)) {
-    if (wk_specific_heat.empty() &&
-        !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT,
-                  wk_specific_heat))
+    if (first_stream_is_steam()) {
+      if (!first_stream_heat_of_evaporation(run, PROMPT_REQUIRED)) return;
+    } else if (wk_specific_heat.empty() &&
+               !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT,
+                         wk_specific_heat)) {
       return;
+    }
   } else if (is_evaporator_condenser(code)) {
     if (wk_heat_of_evaporation_vapour.empty() &&
         !ask_into(run, PROMPT_REQUIRED, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y,
                   FIELD_HEAT_OF_EVAPORATION, wk_heat_of_evaporation_vapour))
       return;
   } else if (is_heat_exchanger(code)) {
-    if (wk_specific_heat_stream2.empty() &&
-        !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y, FIELD_SPECIFIC_HEAT,
-                  wk_specific_heat_stream2))
+    if (second_stream_is_steam()) {
+      if (!second_stream_heat_of_evaporation(run, PROMPT_REQUIRED)) return;
+    } else if (wk_specific_heat_stream2.empty() &&
+               !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y,
+                         FIELD_SPECIFIC_HEAT, wk_specific_heat_stream2)) {
       return;
+    }
   }
 
+  // A duty of 0 (steam without a heat of evaporation the table holds, equal temperatures) is
+  // refused by the storing step.
   float q = 0;
   if (known(wk_mass_flow)) {
-    q = slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
-        std::fabs(slot_float(wk_temperature_stream1_inlet) - slot_float(wk_temperature_stream1_outlet));
+    q = first_stream_duty();
   } else if (is_evaporator_condenser(code)) {
     q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
   } else if (is_heat_exchanger(code)) {
-    q = slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
-        std::fabs(slot_float(wk_temperature_stream2_inlet) - slot_float(wk_temperature_stream2_outlet));
+    q = second_stream_duty();
   }
   store_design_result(d, q, delta_t);
 }

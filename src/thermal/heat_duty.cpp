@@ -8,7 +8,6 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/units.h"
-#include "queries/properties.h"
 #include "queries/workspace.h"
 #include "thermal/thermal.h"
 #include "thermal/thermal_steps.h"
@@ -17,7 +16,16 @@ namespace veskaro {
 
 namespace {
 
-void store_duty(int x, int y, float q) { component_data.set(x, y, FIELD_HEAT_DUTY, float_text(q)); }
+// Stores Q in field 14 of (x, y); a duty that is not a finite number above 0 (a zero mean
+// temperature difference, equal temperatures, a zero mass flow) is no result and message 144 says
+// so instead.
+void store_duty(int x, int y, float q) {
+  if (!std::isfinite(q) || !(q > 0.0f)) {
+    show_message(MSG_HEAT_DUTY_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
+  component_data.set(x, y, FIELD_HEAT_DUTY, float_text(q));
+}
 
 
 bool all_known(std::initializer_list<const std::string*> slots) {
@@ -166,19 +174,17 @@ bool volume_flow_prompts(const ThermalRun& run, int code) {
 
 // The specific heat, or for saturated steam the heat of evaporation at the inlet pressure, of a
 // stream that has a mass flow (helpful prompts).
-bool heat_property_prompts(const ThermalRun& run, bool steam, std::string& pressure, std::int16_t px,
-                           std::int16_t py, const std::string& medium, const std::string& state,
-                           std::string& heat_of_evaporation, std::string& specific_heat, std::int16_t cx,
-                           std::int16_t cy) {
-  if (steam) {
-    if (!heat_of_evaporation.empty()) return true;
-    if (pressure.empty() && !helpful(run, px, py, FIELD_PRESSURE, pressure)) return false;
-    wk_pressure_lookup = pressure;
-    look_up_medium_properties(pressure, "", medium, state);
-    heat_of_evaporation = wk_heat_of_evaporation_prop;
-    return true;
-  }
-  if (specific_heat.empty()) return helpful(run, cx, cy, FIELD_SPECIFIC_HEAT, specific_heat);
+bool first_stream_heat_property(const ThermalRun& run) {
+  if (first_stream_is_steam()) return first_stream_heat_of_evaporation(run, PROMPT_HELPFUL);
+  if (wk_specific_heat.empty())
+    return helpful(run, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT, wk_specific_heat);
+  return true;
+}
+bool second_stream_heat_property(const ThermalRun& run) {
+  if (second_stream_is_steam()) return second_stream_heat_of_evaporation(run, PROMPT_HELPFUL);
+  if (wk_specific_heat_stream2.empty())
+    return helpful(run, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y, FIELD_SPECIFIC_HEAT,
+                   wk_specific_heat_stream2);
   return true;
 }
 
@@ -280,14 +286,10 @@ void compute_heat_duty_from_exchanger(int x, int y) {
   const int code = flow_sheet_grid[x][y];
   float t1_in, t1_out, t2_in, t2_out;
   design_temperatures(code, t1_in, t1_out, t2_in, t2_out);
-  const float q = slot_float(wk_heat_transfer_area) * slot_float(wk_heat_transfer_coefficient) *
-                  log_mean_temperature_difference(t1_in, t1_out, t2_in, t2_out);
-  // A zero terminal temperature difference leaves no mean difference to store.
-  if (!std::isfinite(q)) {
-    show_message(MSG_HEAT_DUTY_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
-    return;
-  }
-  store_duty(x, y, q);
+  // A zero terminal temperature difference leaves a mean difference of 0, or none at all.
+  store_duty(x, y,
+             slot_float(wk_heat_transfer_area) * slot_float(wk_heat_transfer_coefficient) *
+                 log_mean_temperature_difference(t1_in, t1_out, t2_in, t2_out));
 }
 
 void compute_heat_duty_latent_steam_side(int x, int y) {
@@ -378,21 +380,12 @@ void calc_heat_duty(int x, int y) {
   }
 
   // Specific heat or heat of evaporation.
-  if (known(wk_mass_flow) &&
-      !heat_property_prompts(run, first_stream_is_steam(), wk_pressure_stream1_inlet, wk_pressure_stream1_inlet_x,
-                             wk_pressure_stream1_inlet_y, wk_medium, wk_state_stream1_inlet, wk_heat_of_evaporation,
-                             wk_specific_heat, wk_specific_heat_x, wk_specific_heat_y))
-    return;
+  if (known(wk_mass_flow) && !first_stream_heat_property(run)) return;
   if (evaporator && known(wk_mass_flow_vapour) && wk_mass_flow.empty() && wk_heat_of_evaporation_vapour.empty() &&
       !helpful(run, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y, FIELD_HEAT_OF_EVAPORATION,
                wk_heat_of_evaporation_vapour))
     return;
-  if (exchanger && known(wk_mass_flow_stream2) && wk_mass_flow.empty() &&
-      !heat_property_prompts(run, second_stream_is_steam(), wk_pressure_stream2_inlet, wk_pressure_stream2_inlet_x,
-                             wk_pressure_stream2_inlet_y, wk_medium_stream2, wk_state_stream2_inlet,
-                             wk_heat_of_evaporation_stream2, wk_specific_heat_stream2, wk_specific_heat_stream2_x,
-                             wk_specific_heat_stream2_y))
-    return;
+  if (exchanger && known(wk_mass_flow_stream2) && wk_mass_flow.empty() && !second_stream_heat_property(run)) return;
 
   // Temperatures of a stream that has a mass flow and a specific heat.
   if (known(wk_mass_flow) && !first_stream_is_steam() && known(wk_specific_heat) &&
@@ -424,7 +417,10 @@ void calc_heat_duty(int x, int y) {
   if (wk_heat_transfer_area.empty() &&
       !ask_into(run, PROMPT_REQUIRED, x, y, FIELD_HEAT_TRANSFER_AREA, wk_heat_transfer_area))
     return;
-  if (!design_temperatures_known(code)) return;
+  if (!design_temperatures_known(code)) {
+    show_message(MSG_HEAT_DUTY_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
   if (!design_temperatures_plausible(code)) {
     show_message(MSG_TEMPERATURE_WRONG, MARK_ONE_CELL, x, y, 0, 0);
     return;

@@ -32,6 +32,13 @@ void store_parsed(int x, int y, const std::string& text) {
 
 void not_possible(int x, int y) { show_message(MSG_TEMPERATURE_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
 
+// After a rule ran: a rule from which no temperature followed (no direction for a duty, no
+// answer of the throttling search, a tee balance without its data, a result that is no
+// temperature) or no rule that applied ends with message 133 instead of a silent end.
+void result_or_message(int x, int y) {
+  if (component_data.get(x, y, FIELD_TEMPERATURE).empty()) not_possible(x, y);
+}
+
 // The phase a state tells: steam and gas, or water, condensate and state "4".
 std::string phase_of_state(const std::string& state) {
   if (state == STATE_SATURATED_STEAM || state == STATE_GAS) return std::string(PHASE_GASEOUS);
@@ -404,8 +411,12 @@ void calc_temperature(int x, int y) {
   }
 
   // Stage 8: first rule pass and the condensing-steam rule.
-  if (apply_first_rule_pass(x, y)) return;
-  if (apply_condensing_steam_rule(x, y) != RuleOutcome::NOT_APPLIED) return;
+  if (apply_first_rule_pass(x, y)) return result_or_message(x, y);
+  switch (apply_condensing_steam_rule(x, y)) {
+    case RuleOutcome::NOT_APPLIED: break;
+    case RuleOutcome::COMPUTED: return result_or_message(x, y);
+    case RuleOutcome::ENDED: return;
+  }
 
   // Stage 9: second prompts.
   if (!second_prompts(x, y, end1, end2)) return;
@@ -418,6 +429,7 @@ void calc_temperature(int x, int y) {
   complete_temperature_inputs(x, y);
   if (!decide_direction(x, y)) return;
   apply_second_rule_pass(x, y);
+  result_or_message(x, y);
 }
 
 }  // namespace veskaro

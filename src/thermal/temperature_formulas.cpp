@@ -11,6 +11,7 @@
 #include "hydraulics/hydraulics.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
+#include "thermal/temperature_stages.h"
 
 namespace veskaro {
 
@@ -18,10 +19,6 @@ namespace {
 
 const std::string& direction_of(int x, int y) {
   return cell_on_grid(x, y) ? component_data.get(x, y, FIELD_TEMPERATURE_DIRECTION) : ComponentStore::empty_text();
-}
-
-void store_temperature(int x, int y, float value) {
-  if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_TEMPERATURE, float_text(value));
 }
 
 // (p1 / p2)^((kappa - 1) / kappa) of the adiabatic change.
@@ -72,6 +69,10 @@ float condensing_temperature_rise(const std::string& m2, const std::string& r2) 
   return wk_temperature_difference_value;
 }
 
+// Steam that gives off no heat (no mass flow or no heat of evaporation) changes nothing, and no
+// temperature follows from it: the stream's own inlet temperature would pose as the result.
+bool steam_gives_heat() { return wk_heat_power_value > 0.0f && std::isfinite(wk_heat_power_value); }
+
 // The heated stream never gets hotter than the steam that heats it.
 float limited_by_steam(float t) {
   if (wk_temperature_stream2_inlet_value > 0.0f && wk_temperature_stream2_inlet_value < t)
@@ -91,6 +92,12 @@ float duty_temperature_change(const std::string& duty) {
 
 }  // namespace
 
+bool store_temperature_result(int x, int y, float value) {
+  if (!cell_on_grid(x, y) || !std::isfinite(value) || !(value > 0.0f)) return false;
+  component_data.set(x, y, FIELD_TEMPERATURE, float_text(value));
+  return true;
+}
+
 int compute_outlet_temperature_adiabatic(int x, int y) {
   wk_pressure_upstream_value = slot_float(wk_pressure_stream1_inlet);
   wk_pressure_downstream_value = slot_float(wk_pressure_stream1_outlet);
@@ -98,7 +105,7 @@ int compute_outlet_temperature_adiabatic(int x, int y) {
   wk_adiabatic_exponent_value = slot_float(wk_adiabatic_exponent);
   const float f = adiabatic_factor(wk_pressure_upstream_value, wk_pressure_downstream_value, wk_adiabatic_exponent_value);
   wk_temperature_stream1_outlet_value = wk_temperature_stream1_inlet_value / f;
-  store_temperature(x, y, wk_temperature_stream1_outlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_outlet_value);
   return 0;
 }
 
@@ -109,7 +116,7 @@ int compute_inlet_temperature_adiabatic(int x, int y) {
   wk_adiabatic_exponent_value = slot_float(wk_adiabatic_exponent);
   const float f = adiabatic_factor(wk_pressure_upstream_value, wk_pressure_downstream_value, wk_adiabatic_exponent_value);
   wk_temperature_stream1_inlet_value = wk_temperature_stream1_outlet_value * f;
-  store_temperature(x, y, wk_temperature_stream1_inlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_inlet_value);
   return 0;
 }
 
@@ -117,9 +124,10 @@ int compute_outlet_temperature_by_condensing_steam(int x, int y) {
   load_condensing_mass_flow(wk_volume_flow_stream1_inlet, wk_density_stream1_inlet, wk_volume_flow_stream1_outlet,
                             wk_density_stream1_outlet);
   const float rise = condensing_temperature_rise(wk_mass_flow_stream2, wk_heat_of_evaporation_stream2);
+  if (!steam_gives_heat()) return 0;
   wk_temperature_stream1_inlet_value = slot_float(wk_temperature_stream1_inlet);
   wk_temperature_stream1_outlet_value = limited_by_steam(wk_temperature_stream1_inlet_value + rise);
-  store_temperature(x, y, wk_temperature_stream1_outlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_outlet_value);
   return 0;
 }
 
@@ -127,9 +135,10 @@ int compute_inlet_temperature_by_condensing_steam(int x, int y) {
   load_condensing_mass_flow(wk_volume_flow_end2_stream1_inlet, wk_density_end2_stream1_inlet,
                             wk_volume_flow_end2_stream1_outlet, wk_density_end2_stream1_outlet);
   const float rise = condensing_temperature_rise(wk_mass_flow_end2_stream2, wk_heat_of_evaporation_end2_stream2);
+  if (!steam_gives_heat()) return 0;
   wk_temperature_stream1_outlet_value = slot_float(wk_temperature_end2_stream1_outlet);
   wk_temperature_stream1_inlet_value = limited_by_steam(wk_temperature_stream1_outlet_value - rise);
-  store_temperature(x, y, wk_temperature_stream1_inlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_inlet_value);
   return 0;
 }
 
@@ -139,7 +148,7 @@ int compute_outlet_temperature_throttled(int x, int y) {
   const double t_in = wk_temperature_stream1_inlet_value;
   wk_temperature_stream1_outlet_value =
       static_cast<float>(t_in - throttling_drop(t_in, wk_pressure_upstream_value, wk_pressure_downstream_value));
-  store_temperature(x, y, wk_temperature_stream1_outlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_outlet_value);
   return 0;
 }
 
@@ -155,7 +164,7 @@ int compute_inlet_temperature_throttled(int x, int y) {
     const double t = i - throttling_drop(i, wk_pressure_upstream_value, wk_pressure_downstream_value);
     if (t > t_out) {
       wk_temperature_stream1_inlet_value = static_cast<float>(i);
-      store_temperature(x, y, wk_temperature_stream1_inlet_value);
+      store_temperature_result(x, y, wk_temperature_stream1_inlet_value);
       return 0;
     }
   }
@@ -170,7 +179,7 @@ int compute_outlet_temperature_from_heat_duty(int x, int y) {
   if (direction == DIRECTION_OUTLET_HIGHER) wk_temperature_stream1_outlet_value = wk_temperature_stream1_inlet_value + change;
   else if (direction == DIRECTION_OUTLET_LOWER) wk_temperature_stream1_outlet_value = wk_temperature_stream1_inlet_value - change;
   else return 0;
-  store_temperature(x, y, wk_temperature_stream1_outlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_outlet_value);
   return 0;
 }
 
@@ -181,7 +190,7 @@ int compute_inlet_temperature_from_heat_duty(int x, int y) {
   if (direction == DIRECTION_INLET_HIGHER) wk_temperature_stream1_inlet_value = wk_temperature_stream1_outlet_value + change;
   else if (direction == DIRECTION_INLET_LOWER) wk_temperature_stream1_inlet_value = wk_temperature_stream1_outlet_value - change;
   else return 0;
-  store_temperature(x, y, wk_temperature_stream1_inlet_value);
+  store_temperature_result(x, y, wk_temperature_stream1_inlet_value);
   return 0;
 }
 

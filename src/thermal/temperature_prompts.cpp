@@ -141,7 +141,10 @@ void exchanger_case_pass(int pass) {
     if (!step(empty(e.m), H, e.m, FIELD_MASS_FLOW)) return false;
     if (empty(e.m) && !step(set(e.rho_near) && empty(e.v_near) && near_condition, kinds(near_kinds), e.v_near, FIELD_VOLUME_FLOW))
       return false;
-    if (empty(e.m) && !step(empty(e.rho_near) && set(e.v_near), kinds({H, NO, NO, NO}), e.rho_near, FIELD_DENSITY))
+    // The density that goes with the volume flow near the point is asked where that volume flow
+    // stands, so that it frames and fills the same component.
+    const Role rho_at_v_near{e.rho_near.text, e.v_near.x, e.v_near.y};
+    if (empty(e.m) && !step(empty(e.rho_near) && set(e.v_near), kinds({H, NO, NO, NO}), rho_at_v_near, FIELD_DENSITY))
       return false;
     const bool near_missing = empty(e.rho_near) || empty(e.v_near);
     if (empty(e.m) && !step(near_missing && set(e.rho_far) && (!required || gas(e.rho_far)), kinds(far_kinds), e.v_far,

@@ -99,7 +99,9 @@ void apply_saturation(const PropertyRow& row) {
   take_when_empty(*c.heat_of_evaporation, wk_heat_of_evaporation_prop);
   std::string& own = row.saturated == Saturated::STEAM_INLET ? *c.temperature_inlet : *c.temperature_outlet;
   std::string& other = row.saturated == Saturated::STEAM_INLET ? *c.temperature_outlet : *c.temperature_inlet;
-  if (own.empty()) {
+  // Only a saturation temperature the lookup found replaces anything: without one, a temperature
+  // of the circuit that was entered stays as it is.
+  if (own.empty() && !wk_saturation_temperature_prop.empty()) {
     own = wk_saturation_temperature_prop;
     other = own;
   }

@@ -8,7 +8,9 @@
 #include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "datawindow/data_window.h"
 #include "hydraulics/hydraulics.h"
+#include "queries/properties.h"
 #include "queries/workspace.h"
 #include "thermal/temperature.h"
 #include "thermal/temperature_stages.h"
@@ -19,10 +21,6 @@ namespace veskaro {
 namespace {
 
 bool known(const std::string& text) { return !text.empty(); }
-
-void store_temperature(int x, int y, float value) {
-  if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_TEMPERATURE, float_text(value));
-}
 
 const std::string& direction_of(int x, int y) {
   return cell_on_grid(x, y) ? component_data.get(x, y, FIELD_TEMPERATURE_DIRECTION) : ComponentStore::empty_text();
@@ -68,7 +66,7 @@ bool exchanger_case_holds(bool end2) {
 
 void effectiveness_result(int x, int y, bool end2) {
   compute_exchanger_outlet_temperatures(direction_of(x, y));
-  store_temperature(x, y, end2 ? wk_temperature_stream1_inlet_value : wk_temperature_stream1_outlet_value);
+  store_temperature_result(x, y, end2 ? wk_temperature_stream1_inlet_value : wk_temperature_stream1_outlet_value);
 }
 
 // The exchanger's effectiveness rule: true when a temperature case holds and it ran.
@@ -93,7 +91,7 @@ void mix_at_tee(int x, int y, bool end2) {
   const double ca = slot_float(end2 ? wk_specific_heat_end2_tee_leg_a : wk_specific_heat_tee_leg_a);
   const double cb = slot_float(end2 ? wk_specific_heat_end2_tee_leg_b : wk_specific_heat_tee_leg_b);
   wk_temperature_value = static_cast<float>((ma * ta * ca + mb * tb * cb) / (ma * ca + mb * cb));
-  store_temperature(x, y, wk_temperature_value);
+  store_temperature_result(x, y, wk_temperature_value);
 }
 
 bool one_leg_feeds_the_other_leaves() {
@@ -102,9 +100,11 @@ bool one_leg_feeds_the_other_leaves() {
 }
 
 // The stream through the point enters the tee at end 2; one other leg feeds the tee, the other
-// takes from it. Any other pair of leg directions gives no temperature, and nothing is stored.
+// takes from it. Any other pair of leg directions, and a line without mass flow or specific heat,
+// give no temperature, and nothing is stored.
 void balance_at_downstream_tee(int x, int y) {
   const double m = slot_float(wk_mass_flow), cp = slot_float(wk_specific_heat);
+  if (!(m * cp > 0.0)) return;
   const double ha = static_cast<double>(slot_float(wk_mass_flow_end2_tee_leg_a)) *
                     slot_float(wk_temperature_end2_tee_leg_a) * slot_float(wk_specific_heat_end2_tee_leg_a);
   const double hb = static_cast<double>(slot_float(wk_mass_flow_end2_tee_leg_b)) *
@@ -115,7 +115,7 @@ void balance_at_downstream_tee(int x, int y) {
     wk_temperature_value = static_cast<float>((ha - hb) / (m * cp));
   else
     return;
-  store_temperature(x, y, wk_temperature_value);
+  store_temperature_result(x, y, wk_temperature_value);
 }
 
 // The inputs of the heat-duty rule of an end are all known.
@@ -171,9 +171,14 @@ bool first_pass_at(int x, int y, bool end2) {
     if (!legs_known) return false;
     // At a tee downstream the point's stream enters; when one other leg feeds the tee and the
     // other takes from it, the two legs do not mix into the point's stream, and the balance of
-    // the tee gives its temperature instead.
-    if (end2 && one_leg_feeds_the_other_leaves()) balance_at_downstream_tee(x, y);
-    else mix_at_tee(x, y, end2);
+    // the tee gives its temperature instead. That balance needs the line's own mass flow and
+    // specific heat; without them the prompts come first.
+    if (end2 && one_leg_feeds_the_other_leaves()) {
+      if (!known(wk_mass_flow) || !known(wk_specific_heat)) return false;
+      balance_at_downstream_tee(x, y);
+    } else {
+      mix_at_tee(x, y, end2);
+    }
     return true;
   }
   if (kind == ELEMENT_FAN_OR_COMPRESSOR) {
@@ -222,14 +227,53 @@ bool steam_side_cell(bool end2, int& cx, int& cy) {
 }
 
 // The steam must be hotter than the stream it heats at the element's inlet and outlet; true
-// after message 244.
+// after message 244. Steam whose temperature is not known is not compared.
 bool steam_too_cold(bool end2, const std::string& temperature, float& value, int tx, int ty) {
-  if (!known(temperature)) return false;
+  if (!known(temperature) || !(wk_temperature_steam_value > 0.0f)) return false;
   value = slot_float(temperature);
   if (!(value > wk_temperature_steam_value)) return false;
   int cx = 0, cy = 0;
   if (!steam_side_cell(end2, cx, cy)) return false;
   show_message(MSG_STEAM_TOO_COLD, MARK_TWO_CELLS, cx, cy, tx, ty);
+  return true;
+}
+
+// The heat of evaporation of the steam condensing in the second circuit, when the line gave none:
+// from the steam table at the circuit's inlet or outlet pressure, else at its inlet or outlet
+// temperature, else asked (required) where the circuit's data stand. False when the calculation
+// ends: after Cancel, or after message 133 for an empty answer.
+bool heat_of_evaporation_of_steam(int x, int y, bool end2) {
+  std::string& r2 = end2 ? wk_heat_of_evaporation_end2_stream2 : wk_heat_of_evaporation_stream2;
+  if (known(r2)) return true;
+  const std::string* pressures[] = {end2 ? &wk_pressure_end2_stream2_inlet : &wk_pressure_stream2_inlet,
+                                    end2 ? &wk_pressure_end2_stream2_outlet : &wk_pressure_stream2_outlet};
+  const std::string* temperatures[] = {end2 ? &wk_temperature_end2_stream2_inlet : &wk_temperature_stream2_inlet,
+                                       end2 ? &wk_temperature_end2_stream2_outlet : &wk_temperature_stream2_outlet};
+  for (const std::string* p : pressures) {
+    if (r2.empty() && known(*p)) {
+      look_up_medium_properties(*p, "", MEDIUM_WATER, STATE_SATURATED_STEAM);
+      r2 = wk_heat_of_evaporation_prop;
+    }
+  }
+  for (const std::string* t : temperatures) {
+    if (r2.empty() && known(*t)) {
+      look_up_medium_properties("", *t, MEDIUM_WATER, STATE_SATURATED_STEAM);
+      r2 = wk_heat_of_evaporation_prop;
+    }
+  }
+  if (known(r2)) return true;
+  int cx = 0, cy = 0;
+  if (!steam_side_cell(end2, cx, cy)) {
+    cx = end2 ? wk_end2_kind_x : wk_end1_kind_x;
+    cy = end2 ? wk_end2_kind_y : wk_end1_kind_y;
+  }
+  ask_required_value(cx, cy, FIELD_TEMPERATURE, FIELD_HEAT_OF_EVAPORATION);
+  if (result_text == ANSWER_CANCEL) return false;
+  if (result_text.empty()) {
+    show_message(MSG_TEMPERATURE_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return false;
+  }
+  r2 = result_text;
   return true;
 }
 
@@ -265,6 +309,7 @@ RuleOutcome apply_condensing_steam_rule(int x, int y) {
     return RuleOutcome::ENDED;
   }
   look_up_temperature_stream_properties();
+  if (!heat_of_evaporation_of_steam(x, y, end2)) return RuleOutcome::ENDED;
   wk_temperature_steam_value = slot_float(end2 ? wk_temperature_end2_stream2_inlet : wk_temperature_stream2_inlet);
   // The condensing formula limits the heated stream by this steam temperature.
   wk_temperature_stream2_inlet_value = wk_temperature_steam_value;
@@ -280,7 +325,7 @@ RuleOutcome apply_condensing_steam_rule(int x, int y) {
     return RuleOutcome::ENDED;
   if (end2) compute_inlet_temperature_by_condensing_steam(x, y);
   else compute_outlet_temperature_by_condensing_steam(x, y);
-  return RuleOutcome::STORED;
+  return RuleOutcome::COMPUTED;
 }
 
 void apply_second_rule_pass(int x, int y) {

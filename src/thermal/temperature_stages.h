@@ -110,10 +110,15 @@ void ask_temperature_flow_inputs_downstream();
 // Rules
 // ---------------------------------------------------------------------------------------------
 
+// Stores a computed temperature in field 3 of (x, y) with ten decimals when it is one: a finite
+// value above absolute zero. Anything else (a zero divisor, a balance below 0 K) is no result and
+// nothing is stored; returns whether it stored.
+bool store_temperature_result(int x, int y, float value);
+
 // What the condensing-steam rule did.
 enum class RuleOutcome {
   NOT_APPLIED,  // the element is not heated by condensing steam
-  STORED,       // the temperature was computed
+  COMPUTED,     // the formula ran; field 3 holds its result when a temperature followed
   ENDED,        // a message or a cancelled prompt ended the calculation
 };
 

@@ -72,6 +72,11 @@ namespace veskaro {
 // False when the routine ends.
 bool first_stream_temperatures(const ThermalRun& run, PromptKind kind);
 bool second_stream_temperatures(const ThermalRun& run, PromptKind kind);
+// The heat of evaporation of stream 1 (stream 2) as saturated steam, from the steam table at its
+// inlet pressure, the pressure asked with `kind` when it is missing; the slot stays empty when the
+// table holds none. False when the routine ends.
+bool first_stream_heat_of_evaporation(const ThermalRun& run, PromptKind kind);
+bool second_stream_heat_of_evaporation(const ThermalRun& run, PromptKind kind);
 // The four temperatures of the mean difference by the component's code: for the vessels the
 // contents temperature (wk_temperature_reactor, wk_temperature_vessel) stands for stream 2.
 void design_temperatures(int code, float& t1_in, float& t1_out, float& t2_in, float& t2_out);

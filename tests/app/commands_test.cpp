@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "files/clipboard_records.h"
 #include "files/flowsheet_file.h"
 #include "main_window_fixture.h"
@@ -88,6 +89,23 @@ TEST_F(CommandsTest, QuitWithCancelGoesOnAndWithoutUnsavedChangesEnds) {
   run_script();
   EXPECT_TRUE(program_ended);
   EXPECT_TRUE(std::filesystem::exists(folder_ / PREFERENCES_FILE_NAME));
+}
+
+TEST_F(CommandsTest, QuitThenASaveThatFailsTellsTheUserAndTheProgramGoesOn) {
+  unsaved_sheet_with_pipe();
+  push_menu(MENU_QUIT);
+  answer_save_question(SAVEQ_SAVE);
+  script_push_requester_answer(path_in_folder("missing/sheet.txt"), 0);
+  push_control(WIN_MESSAGE, MESSAGE_OK);
+  run_script();
+  EXPECT_FALSE(program_ended);
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  EXPECT_EQ(code_at(50, 50), 501);
+  EXPECT_FALSE(window_exists(WIN_SAVE_QUESTION));
+  EXPECT_FALSE(window_exists(WIN_MESSAGE));
+  EXPECT_FALSE(window_is_disabled(WIN_MAIN));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / PREFERENCES_FILE_NAME)) << "the program did not end";
 }
 
 TEST_F(CommandsTest, OpenAsksAboutUnsavedChangesFirst) {

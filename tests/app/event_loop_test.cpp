@@ -40,48 +40,76 @@ void leave_data_window_with_tag(const std::string& tag) {
 // Mouse to cell
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(EventLoopTest, MouseCellsAtTheStartView) {
-  ASSERT_EQ(scroll_x, 1522);
-  ASSERT_EQ(scroll_y, 1654);
+TEST_F(EventLoopTest, TheMouseAddressesTheCellShownUnderItAtEveryZoom) {
+  // The canvas begins 30 pixels below the top of the inner area and shows sheet pixel
+  // (px + scroll_x, py + scroll_y) at its pixel (px, py).
   struct Case {
+    float cell;
+    int scroll_x, scroll_y;
     int mx, my;
-    MouseCell left, right;
+    MouseCell expected;
   };
   const std::vector<Case> cases = {
-      {100, 100, {40, 42}, {40, 43}},  // (1622 / 40, 1754 / 40 - 1) and trunc(44.225) - 1
-      {0, 25, {38, 40}, {38, 41}},
-      {-1, -1, {38, 40}, {38, 40}},    // the mouse outside still names a cell
+      {40, 1522, 1654, 100, 100, {40, 43}},  // 1622 / 40 and (100 - 30 + 1654) / 40 = 43.1
+      {40, 1522, 1654, 100, 95, {40, 42}},   // the last pixel row of row 42
+      {40, 1522, 1654, 100, 96, {40, 43}},   // the first pixel row of row 43
+      {40, 1522, 1654, 0, 30, {38, 41}},     // the canvas's top-left pixel
+      {10, 0, 0, 5, 30, {0, 0}},             // at 10 pixels a cell the top row is row 0
+      {10, 0, 0, 9, 39, {0, 0}},
+      {10, 0, 0, 10, 40, {1, 1}},
+      {60, 600, 1200, 59, 89, {10, 20}},
+      {60, 600, 1200, 60, 90, {11, 21}},
+      {46, 1816, 1948, 300, 300, {46, 48}},  // (300 - 30 + 1948) / 46 = 48.2
+      {40, -100, -100, 30, 30, {-2, -3}},    // left of and above the sheet: off the grid
+      {40, 1522, 1654, -1, -1, {38, 40}},    // the mouse outside still names a cell
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(left_button_cell(c.mx, c.my), c.left) << c.mx << "," << c.my;
-    EXPECT_EQ(right_button_cell(c.mx, c.my), c.right) << c.mx << "," << c.my;
+    cell_size_px = c.cell;
+    scroll_x = static_cast<std::int16_t>(c.scroll_x);
+    scroll_y = static_cast<std::int16_t>(c.scroll_y);
+    EXPECT_EQ(cell_under_mouse(c.mx, c.my), c.expected) << c.cell << ": " << c.mx << "," << c.my;
   }
+
+  // Every zoom the wheel reaches: the first and the last pixel of a cell's square as the canvas
+  // shows it both address that cell.
+  scroll_x = 1000;
+  scroll_y = 1100;
+  for (int size = 10; size <= 60; ++size) {
+    cell_size_px = static_cast<float>(size);
+    const int cx = 1000 / size + 3;
+    const int cy = 1100 / size + 2;
+    const int left = cx * size - scroll_x;
+    const int top = cy * size - scroll_y + CANVAS_TOP;
+    EXPECT_EQ(cell_under_mouse(left, top), (MouseCell{cx, cy})) << size;
+    EXPECT_EQ(cell_under_mouse(left + size - 1, top + size - 1), (MouseCell{cx, cy})) << size;
+    EXPECT_EQ(cell_under_mouse(left - 1, top - 1), (MouseCell{cx - 1, cy - 1})) << size;
+  }
+
   // Far off the sheet the cells leave the grid and read as empty.
+  cell_size_px = 40;
   scroll_x = -300;
   scroll_y = -300;
-  EXPECT_EQ(left_button_cell(10, 10), (MouseCell{-7, -8}));
-  EXPECT_EQ(code_at_mouse_cell(left_button_cell(10, 10)), 0);
-  scroll_x = 8000;
+  EXPECT_EQ(code_at_mouse_cell(cell_under_mouse(10, 10)), 0);
   EXPECT_EQ(code_at_mouse_cell({201, 5}), 0);
 }
 
-TEST_F(EventLoopTest, AClickPicksUpTheComponentInTheLeftCellAndARightClickOpensTheRightCell) {
-  put(40, 42, 501);
-  put(40, 43, 502);
-  // Left click at (100, 100): (40, 42) is taken up and placed at (45, 45) in one action.
+TEST_F(EventLoopTest, AClickPicksUpTheComponentUnderTheMouseAndARightClickOpensThatCellsWindow) {
+  put(40, 43, 501);
+  put(40, 42, 502);
+  // Left click at (100, 100): (40, 43) is taken up and placed at (45, 45) in one action.
   push(EVENT_LEFT_DOWN, 100, 100);
   push(EVENT_LEFT_UP, 100, 100);
   push_placing_click(501, 45, 45);
   run_script();
-  EXPECT_EQ(code_at(40, 42), 0);
+  EXPECT_EQ(code_at(40, 43), 0);
   EXPECT_EQ(code_at(45, 45), 501);
-  EXPECT_EQ(code_at(40, 43), 502);
+  EXPECT_EQ(code_at(40, 42), 502);
   EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
   undo_history_steps();
-  EXPECT_EQ(code_at(40, 42), 501);
+  EXPECT_EQ(code_at(40, 43), 501);
   EXPECT_EQ(code_at(45, 45), 0);
 
-  // Right click at the same point: the data window of (40, 43).
+  // Right click at the same point: the data window of the same cell (40, 43).
   push(EVENT_RIGHT_DOWN, 100, 100);
   leave_data_window_with_tag("P-43");
   run_script();
@@ -91,7 +119,7 @@ TEST_F(EventLoopTest, AClickPicksUpTheComponentInTheLeftCellAndARightClickOpensT
 }
 
 TEST_F(EventLoopTest, ALeftClickOnAnEmptyCellOnlyMarksTheSheetUnsaved) {
-  put(40, 43, 501);
+  put(40, 44, 501);
   const CellGrid before = flow_sheet_grid;
   push(EVENT_LEFT_DOWN, 100, 100);
   push(EVENT_LEFT_UP, 100, 100);
@@ -179,6 +207,61 @@ TEST_F(EventLoopTest, TheCloseBoxWhileChoosingOnThePaletteIsNotLost) {
   run_script();
   EXPECT_FALSE(program_ended);
   EXPECT_EQ(code_at(40, 42), 501);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One branch per pass
+// ---------------------------------------------------------------------------------------------
+
+// The press that drops a copied block ends the menu branch; the same pass does not also take it
+// as a press on the sheet, so the click does not pick the duplicate up again. Paste is usable as
+// soon as Copy has put the records on the clipboard.
+TEST_F(EventLoopTest, TheClickThatDropsACopiedBlockDoesNotPickItUpAgain) {
+  clipboard_clear();
+  put(40, 44, 501);
+  mark_component_selected(40, 44);
+  selection_exists = std::string(KEY_SELECTION_EXISTS);
+  set_menu_state(MENU_STATE_SELECTION_ON);
+  ASSERT_TRUE(menu_is_item_disabled(MENU_PASTE));
+
+  // The block's picture ends 35 canvas pixels above the mouse; its cell lands on (44, 44).
+  const int mx = 45 * 40 - scroll_x;
+  const int my = 45 * 40 + 35 - scroll_y;
+  push_menu(MENU_COPY_BLUE);
+  push(EVENT_LEFT_DOWN, mx, my);
+  push(EVENT_LEFT_UP, mx, my);
+  push(EVENT_MOUSE_MOVE, 300, 300);
+  run_script();
+  EXPECT_EQ(code_at(40, 44), 501);
+  EXPECT_EQ(code_at(44, 44), 501);
+  EXPECT_EQ(occupied_cells(), 2);
+  EXPECT_EQ(history_step, 1);
+  EXPECT_EQ(history_continuation[0], "");
+  EXPECT_EQ(statusbar_get_field_text(MAIN_STATUS_BAR, 0), "") << "nothing is carried";
+  EXPECT_FALSE(menu_is_item_disabled(MENU_PASTE));
+  EXPECT_FALSE(toolbar_is_button_disabled(MAIN_TOOLBAR, MENU_TOOLBAR_PASTE));
+  EXPECT_NE(clipboard_get_text().find("Item 501"), std::string::npos);
+}
+
+// The right click that ends carrying has done its work: it opens no data window of the component
+// under the mouse. The close box of the main window while a data window is open closes only that
+// window.
+TEST_F(EventLoopTest, AnEventThatEndedANestedLoopIsNotHandledAgain) {
+  put(40, 44, 501);
+  push_control(WIN_MAIN, 501, 750, 40);
+  push(EVENT_MOUSE_MOVE, 300, 300);
+  push_placing_click(501, 46, 46);
+  const auto [px, py] = mouse_in_cell(40, 44);
+  push(EVENT_RIGHT_DOWN, px, py);
+  run_script();
+  EXPECT_EQ(code_at(46, 46), 501);
+  EXPECT_FALSE(window_exists(WIN_DATA));
+
+  push(EVENT_RIGHT_DOWN, px, py);
+  push(EVENT_CLOSE, 300, 300);
+  run_script();
+  EXPECT_FALSE(window_exists(WIN_DATA));
+  EXPECT_FALSE(program_ended);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -108,10 +108,10 @@ class MainWindowTest : public ::testing::Test {
   }
   static void answer_save_question(int button) { push_control(WIN_SAVE_QUESTION, button); }
 
-  // A point inside cell (x, y) by the left-button formula at the current view.
+  // The middle of cell (x, y) as the canvas shows it at the current view.
   static std::pair<int, int> mouse_in_cell(int x, int y) {
     return {static_cast<int>(x * cell_size_px + cell_size_px / 2) - scroll_x,
-            static_cast<int>((y + 1) * cell_size_px + cell_size_px / 2) - scroll_y};
+            static_cast<int>(y * cell_size_px + cell_size_px / 2) - scroll_y + CANVAS_TOP};
   }
 
   // The script of one click that places the carried component `code` with its anchor at (x, y),

@@ -1,8 +1,13 @@
 // The settings' defaults and the preferences file: reading by line position, the repairs of
-// every value, the file as written, and the round trip through another interface language.
+// every value, files that are empty, garbled, truncated or no file at all, the file as written,
+// where it lies, and the round trip through another interface language.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,9 +15,11 @@
 #include <vector>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "app/settings.h"
+#include "platform/platform.h"
 #include "test_support.h"
 
 namespace veskaro {
@@ -24,13 +31,24 @@ class PreferencesFile : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_program_state();
+    reset_shown_messages();
     folder_ = fs::temp_directory_path() / ("veskaro_prefs_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     program_directory = folder_.string() + "/";
+    // The user's configuration folder lies in the test's folder too.
+    if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;
+    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    if (config_home_before_.empty())
+      ::unsetenv("XDG_CONFIG_HOME");
+    else
+      ::setenv("XDG_CONFIG_HOME", config_home_before_.c_str(), 1);
+    script_end();
+    fs::remove_all(folder_);
+  }
 
   fs::path file() const { return folder_ / std::string(PREFERENCES_FILE_NAME); }
 
@@ -38,8 +56,9 @@ class PreferencesFile : public ::testing::Test {
     std::ofstream out(file(), std::ios::binary);
     out << bytes;
   }
-  std::string read_bytes() const {
-    std::ifstream in(file(), std::ios::binary);
+  std::string read_bytes() const { return read_bytes_of(file()); }
+  static std::string read_bytes_of(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // A file of 150 CR LF lines as written with the default settings, with value line `line`
@@ -58,7 +77,14 @@ class PreferencesFile : public ::testing::Test {
     write_bytes(out);
   }
 
+  static void push_message_ok() {
+    script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
+  }
+  // The configuration folder the preferences fall back to.
+  fs::path config_file() const { return fs::path(platform_config_folder()) / std::string(PREFERENCES_FILE_NAME); }
+
   fs::path folder_;
+  std::string config_home_before_;
 };
 
 TEST_F(PreferencesFile, MissingFileLeavesSettingsAndReportsNotLoaded) {
@@ -92,22 +118,63 @@ TEST_F(PreferencesFile, DefaultsAreTheDocumentedValues) {
   EXPECT_EQ(unit_adiabatic_exponent, "");
 }
 
-TEST_F(PreferencesFile, FileWithOnlyItsFirstLineGivesTheRepairedValues) {
-  write_bytes("Die Preferences von VESKARO:");
-  load_preferences();
-  EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED);
-  for (const UnitLabel& u : unit_labels) EXPECT_EQ(*u.setting, u.fallback) << "field " << u.field;
-  EXPECT_EQ(unit_kinematic_viscosity, "mm²/s");
-  EXPECT_EQ(unit_vdw_a, "N*m4/mol2");
+// The settings that are not unit labels, as the default settings have them.
+void expect_default_words_and_numbers() {
   EXPECT_EQ(ui_language, "englisch");
-  EXPECT_EQ(decimal_places, "");
   EXPECT_EQ(carry_mode, "mit statischen Daten");
-  EXPECT_EQ(enter_prompted_values, "");
+  EXPECT_EQ(enter_prompted_values, "ja");
   EXPECT_EQ(start_window_enabled, "ja");
   EXPECT_EQ(save_question_enabled, "ja");
-  for (std::string* flag : {&palette_show_vessels, &palette_show_pipes, &palette_show_outlets}) EXPECT_EQ(*flag, "");
-  EXPECT_EQ(pref_window_width, "480");
-  EXPECT_EQ(pref_window_height, "480");
+  for (std::string* flag : {&palette_show_vessels, &palette_show_pipes, &palette_show_outlets}) EXPECT_EQ(*flag, "setzen");
+  EXPECT_EQ(pref_window_width, "840");
+  EXPECT_EQ(pref_window_height, "620");
+}
+
+TEST_F(PreferencesFile, EmptyGarbledOrTruncatedFilesGiveAUsableProgram) {
+  std::string garbage;
+  for (int i = 0; i < 600; ++i) garbage += static_cast<char>((i * 73 + 11) % 256);
+  const std::pair<const char*, std::string> files[] = {
+      {"an empty file", ""},
+      {"only the first line", "Die Preferences von VESKARO:"},
+      {"bytes of no text", garbage},
+      {"blank lines", std::string(150, '\n')},
+  };
+  for (const auto& [what, bytes] : files) {
+    clear_settings();
+    write_bytes(bytes);
+    load_preferences();
+    EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED) << what;
+    for (const UnitLabel& u : unit_labels) EXPECT_EQ(*u.setting, u.fallback) << what << ", field " << u.field;
+    EXPECT_EQ(decimal_places, "2") << what;
+    expect_default_words_and_numbers();
+  }
+}
+
+TEST_F(PreferencesFile, ATruncatedFileKeepsWhatItHoldsAndTheRestGetsItsDefaults) {
+  // Written with choices of its own, then cut after the value line of the decimals (line 70), as
+  // a write that failed half-way used to leave it.
+  set_default_preferences();
+  unit_pressure = "psig";
+  ui_language = KEY_LANGUAGE_GERMAN;
+  decimal_places = "3";
+  carry_mode = KEY_WITHOUT_DATA;
+  palette_show_tees = KEY_NOT_SET;
+  window_inner_width = 1000;
+  window_inner_height = 700;
+  save_preferences();
+  const std::string whole = read_bytes();
+  std::size_t cut = 0;
+  for (int line = 0; line < 70; ++line) cut = whole.find("\r\n", cut) + 2;
+  write_bytes(whole.substr(0, cut + 3));  // and the first bytes of line 71
+  clear_settings();
+  load_preferences();
+  EXPECT_EQ(unit_pressure, "psig");
+  EXPECT_EQ(ui_language, "deutsch");
+  EXPECT_EQ(decimal_places, "3");
+  EXPECT_EQ(carry_mode, "mit statischen Daten");
+  EXPECT_EQ(palette_show_tees, "setzen");
+  EXPECT_EQ(pref_window_width, "840");
+  EXPECT_EQ(pref_window_height, "620");
 }
 
 // One value line of an otherwise default file, and what the setting holds after reading.
@@ -126,7 +193,10 @@ TEST_F(PreferencesFile, EachValueIsRepairedIntoItsSet) {
       {70, "7 Stellen", &decimal_places, "7 Stellen"},
       {70, " \t4", &decimal_places, " \t4"},
       {70, "10", &decimal_places, "10"},
-      {70, "abc", &decimal_places, "abc"},
+      {70, "abc", &decimal_places, "2"},
+      {70, "", &decimal_places, "2"},
+      {70, "-", &decimal_places, "2"},
+      {70, "+0", &decimal_places, "+0"},
       {70, many_digits, &decimal_places, "10"},
       {70, "-" + many_digits, &decimal_places, "0"},
       {145, "2500", &pref_window_width, "1920"},
@@ -136,6 +206,8 @@ TEST_F(PreferencesFile, EachValueIsRepairedIntoItsSet) {
       {148, "1300", &pref_window_height, "1200"},
       {148, "-5", &pref_window_height, "480"},
       {148, "700px", &pref_window_height, "700px"},
+      {145, "", &pref_window_width, "840"},
+      {148, "hoch", &pref_window_height, "620"},
       {7, "bar g", &unit_pressure, "bar ü"},
       {7, "mWS \xfc", &unit_pressure, "mWS ü"},
       {7, "mmWS \xfc", &unit_pressure, "mmWS ü"},
@@ -160,8 +232,10 @@ TEST_F(PreferencesFile, EachValueIsRepairedIntoItsSet) {
       {79, "nein", &start_window_enabled, "nein"},
       {82, "", &save_question_enabled, "ja"},
       {82, "nein", &save_question_enabled, "nein"},
-      {76, "vielleicht", &enter_prompted_values, "vielleicht"},
-      {85, "ja", &palette_show_vessels, "ja"},
+      {76, "vielleicht", &enter_prompted_values, "ja"},
+      {76, "nein", &enter_prompted_values, "nein"},
+      {85, "ja", &palette_show_vessels, "setzen"},
+      {88, "", &palette_show_exchangers, "setzen"},
       {142, "nicht setzen", &palette_show_outlets, "nicht setzen"},
   };
   for (const RepairCase& c : cases) {
@@ -266,13 +340,133 @@ TEST_F(PreferencesFile, PathIsBuiltFromTheProgramFolderNotTheWorkingDirectory) {
   EXPECT_EQ(fs::exists(before / std::string(PREFERENCES_FILE_NAME)), file_in_working_directory);
 }
 
-TEST_F(PreferencesFile, FileThatCannotBeCreatedIsPassedOverSilently) {
-  program_directory = (folder_ / "no such folder" / "").string();
+TEST_F(PreferencesFile, APathThatIsNoRegularFileIsNotOpened) {
+  // A FIFO would make the reader wait for ever for a writer.
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
   set_default_preferences();
-  save_preferences();
-  EXPECT_FALSE(fs::exists(folder_ / "no such folder"));
+  unit_pressure = "mWS ü";
   load_preferences();
   EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED);
+  EXPECT_EQ(unit_pressure, "mWS ü");
+  fs::remove(file());
+
+  fs::create_directories(file());
+  load_preferences();
+  EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED);
+  // Nor is a folder at the path replaced when saving; the user is told.
+  push_message_ok();
+  save_preferences();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
+  EXPECT_TRUE(fs::is_directory(file()));
+  fs::remove(file());
+
+  // A link to a regular file is read.
+  fs::create_directories(folder_ / "elsewhere");
+  std::ofstream(folder_ / "elsewhere" / "prefs", std::ios::binary) << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  fs::create_symlink(folder_ / "elsewhere" / "prefs", file());
+  load_preferences();
+  EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED);
+  EXPECT_EQ(unit_diameter, "in");
+}
+
+TEST_F(PreferencesFile, AProgramFolderThatCannotBeWrittenKeepsThemInTheConfigurationFolder) {
+  // A program folder below a regular file can be written by no one, whoever runs the test.
+  std::ofstream(folder_ / "plain") << "x";
+  program_directory = (folder_ / "plain" / "program" / "").string();
+  ASSERT_EQ(config_file().parent_path().parent_path(), folder_ / "config");
+  EXPECT_EQ(preferences_write_path(), config_file().string());
+
+  load_preferences();
+  EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED) << "no file anywhere yet";
+  set_default_preferences();
+  unit_pressure = "psig";
+  window_inner_width = 900;
+  window_inner_height = 700;
+  save_preferences();
+  EXPECT_EQ(shown_message_count, 0);
+  ASSERT_TRUE(fs::is_regular_file(config_file())) << "the configuration folder is created";
+  EXPECT_EQ(read_bytes_of(config_file()).substr(0, 30), "Die Preferences von VESKARO:\r\n");
+
+  clear_settings();
+  load_preferences();
+  EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED);
+  EXPECT_EQ(unit_pressure, "psig");
+  EXPECT_EQ(pref_window_width, "900");
+}
+
+TEST_F(PreferencesFile, AFileBesideAWritableProgramIsTheOneReadAndWritten) {
+  fs::create_directories(config_file().parent_path());
+  std::ofstream(config_file(), std::ios::binary) << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  write_bytes("Die Preferences von VESKARO:\r\n\r\n\r\nmm\r\n");
+  EXPECT_EQ(preferences_read_path(), file().string());
+  load_preferences();
+  EXPECT_EQ(unit_diameter, "mm");
+  save_preferences();
+  EXPECT_EQ(read_bytes_of(config_file()), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n") << "left alone";
+}
+
+TEST_F(PreferencesFile, AReadOnlyProgramFolderIsReadUntilTheConfigurationFolderHoldsAFile) {
+  // Only without the rights of root does a folder's mode keep its files from being written.
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const fs::path program = folder_ / "program";
+  fs::create_directories(program);
+  program_directory = program.string() + "/";
+  std::ofstream(program / std::string(PREFERENCES_FILE_NAME), std::ios::binary)
+      << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+  load_preferences();
+  EXPECT_EQ(unit_diameter, "in") << "the file beside the program";
+  unit_diameter = "mm";
+  save_preferences();
+  EXPECT_TRUE(fs::exists(config_file()));
+  load_preferences();
+  EXPECT_EQ(unit_diameter, "mm") << "the file in the configuration folder";
+  fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(PreferencesFile, WhenNeitherFolderCanBeWrittenTheUserIsTold) {
+  std::ofstream(folder_ / "plain") << "x";
+  program_directory = (folder_ / "plain" / "program" / "").string();
+  ::setenv("XDG_CONFIG_HOME", (folder_ / "plain" / "config").c_str(), 1);
+  set_default_preferences();
+  push_message_ok();
+  save_preferences();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
+  EXPECT_NE(last_shown_message_text.find("VESKARO Preferences.txt"), std::string::npos);
+  EXPECT_EQ(read_bytes_of(folder_ / "plain"), "x");
+}
+
+TEST_F(PreferencesFile, ASavedFileKeepsItsPermissionsAndTheOldFileSurvivesAFailedSave) {
+  set_default_preferences();
+  save_preferences();
+  ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+  ui_language = KEY_LANGUAGE_SPANISH;
+  save_preferences();
+  struct stat info {};
+  ASSERT_EQ(::stat(file().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, mode_t{0600});
+  const std::string before = read_bytes();
+
+  // A write that fails half-way, in a child process under a small file-size limit.
+  push_message_ok();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{200, 200};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ui_language = KEY_LANGUAGE_GERMAN;
+    save_preferences();
+    ::_exit(last_shown_message_number == MESSAGE_FILE_NOT_SAVED ? 0 : 1);
+  }
+  script_begin();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the user was not told";
+  EXPECT_EQ(read_bytes(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 }  // namespace

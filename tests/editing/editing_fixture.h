@@ -62,7 +62,9 @@ class EditingTest : public ::testing::Test {
 
   // --- the mouse ----------------------------------------------------------------------------
 
-  // The mouse position whose carrying target is the anchor cell (x, y) of `code`.
+  // The mouse position whose carrying target is the anchor cell (x, y) of `code`: the carried
+  // picture, whose lower-right corner is drawn at the mouse x and 30 canvas pixels above the
+  // mouse y, then covers the footprint's cells but for 10 pixels to the left.
   static ScriptEntry carry_at(int event, int code, int x, int y) {
     ScriptEntry e;
     e.code = event;
@@ -70,12 +72,14 @@ class EditingTest : public ::testing::Test {
     e.mouse_y = static_cast<int>(y * cell_size_px + cell_size_px * footprint_rows(code) + 30) - scroll_y;
     return e;
   }
-  // The mouse position at which a dragged block's lower-right cell lands on (x, y).
+  // The mouse position at which a dragged block's lower-right cell lands on (x, y): the block's
+  // picture ends at the mouse x and 35 canvas pixels above the mouse y, here 5 pixels past the
+  // cell's lower-right corner.
   static ScriptEntry drop_at(int event, int x, int y) {
     ScriptEntry e;
     e.code = event;
-    e.mouse_x = static_cast<int>(x * cell_size_px + 30) - scroll_x;
-    e.mouse_y = static_cast<int>(y * cell_size_px + 70) - scroll_y;
+    e.mouse_x = static_cast<int>((x + 1) * cell_size_px + 5) - scroll_x;
+    e.mouse_y = static_cast<int>((y + 1) * cell_size_px + 35 + 5) - scroll_y;
     return e;
   }
   static ScriptEntry event_with(ScriptEntry e, int event) {

@@ -217,5 +217,84 @@ TEST_F(PlacingTest, VesselWhoseFootprintWouldLeaveTheGridIsNotPlaced) {
   EXPECT_EQ(history_kind[0], "Bauteil geloescht");
 }
 
+// The carried picture is drawn with its lower-right corner at the mouse x and 30 canvas pixels
+// above the mouse y once the button is pressed; the component lands on the cells the picture
+// covers there, to the nearest cell, at every zoom.
+TEST_F(PlacingTest, AClickPlacesTheComponentWhereItsPictureIsShownAtEveryZoom) {
+  struct Case {
+    float cell;
+    int code;
+    int dx, dy;  // the picture's top-left corner, in pixels from the target cell's corner
+  };
+  const std::vector<Case> cases = {
+      {10, 501, 0, 0},  {10, 501, 4, -4}, {10, 101, -5, 4},  {23, 311, 11, -11}, {40, 501, 0, 0},
+      {40, 101, 19, 19}, {40, 221, -20, -20}, {46, 181, 22, -23}, {60, 501, 29, 29}, {60, 101, -30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cell << " px, code " << c.code << ", " << c.dx << "," << c.dy);
+    clear_grid_and_history();
+    recreate_component_data();
+    cell_size_px = c.cell;
+    scroll_x = static_cast<std::int16_t>(40 * c.cell - 200);
+    scroll_y = static_cast<std::int16_t>(40 * c.cell - 150);
+    set_component_extent(c.code);
+    const int corner_x = static_cast<int>(45 * c.cell) + c.dx;
+    const int corner_y = static_cast<int>(44 * c.cell) + c.dy;
+    ScriptEntry at;
+    at.code = EVENT_LEFT_DOWN;
+    at.mouse_x = corner_x + static_cast<int>(footprint_width_px) - scroll_x;
+    at.mouse_y = corner_y + static_cast<int>(footprint_height_px) + 30 - scroll_y;
+    script_push(at);
+    script_push(event_with(at, EVENT_LEFT_UP));
+    push_right_click();
+    carry_from_palette(c.code);
+    EXPECT_EQ(code_at(45, 44), c.code);
+    EXPECT_EQ(history_step, 1);
+  }
+}
+
+// Press and release arrive together (a tap, any quick click): the release is taken right after
+// the press, and the click places exactly one component, not one in every cell the mouse goes on
+// to cross. A second quick click is not lost either.
+TEST_F(PlacingTest, AQuickClickPlacesExactlyOnePipe) {
+  const ScriptEntry first = carry_at(EVENT_LEFT_DOWN, 501, 40, 42);
+  script_push(first);
+  script_push(event_with(first, EVENT_LEFT_UP));
+  for (int x = 41; x <= 43; ++x) script_push(carry_at(EVENT_MOUSE_MOVE, 501, x, 42));
+  const ScriptEntry second = carry_at(EVENT_LEFT_DOWN, 501, 44, 42);
+  script_push(second);
+  script_push(event_with(second, EVENT_LEFT_UP));
+  script_push(carry_at(EVENT_MOUSE_MOVE, 501, 45, 42));
+  push_right_click();
+  carry_from_palette(501);
+
+  EXPECT_EQ(code_at(40, 42), 501);
+  EXPECT_EQ(code_at(44, 42), 501);
+  EXPECT_EQ(occupied_cells(), 2);
+  EXPECT_EQ(history_step, 2);
+  EXPECT_EQ(event_code, EVENT_RIGHT_DOWN);
+  EXPECT_EQ(script_remaining(), 0);
+}
+
+// The carried picture has a sprite number of its own: the palette's icon, an image numbered by
+// the component code, keeps its picture while and after the component is carried.
+TEST_F(PlacingTest, CarryingLeavesThePaletteIconOfTheComponentAlone) {
+  ASSERT_TRUE(image_create(501, 25, 25));
+  draw_begin(image_get_draw_target(501));
+  draw_set_mode(DRAW_MODE_FILLED);
+  draw_box_colour(0, 0, 25, 25, colour_compose(192, 192, 192));
+  draw_end();
+
+  push_click(501, 40, 42);
+  push_right_click();
+  carry_from_palette(501);
+  ASSERT_EQ(code_at(40, 42), 501);
+  EXPECT_EQ(image_get_width(501), 25);
+  EXPECT_EQ(image_get_height(501), 25);
+  EXPECT_EQ(image_get_pixel(501, 12, 12), colour_compose(192, 192, 192));
+  EXPECT_EQ(sprite_get_width(carried_sprite(501)), 40);
+  image_free(501);
+}
+
 }  // namespace
 }  // namespace veskaro

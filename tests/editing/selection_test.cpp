@@ -174,6 +174,37 @@ TEST_F(SelectionTest, CopyDroppedOverAValvePlacesADuplicateAsOneAction) {
   EXPECT_EQ(field(47, 46, FIELD_KV), "9");
 }
 
+// The block's picture is drawn with its lower-right corner at the mouse x and 35 canvas pixels
+// above the mouse y; a drop sets the block on the cells the picture covers, to the nearest cell,
+// at every zoom.
+TEST_F(SelectionTest, ADroppedBlockLandsWhereItsPictureIsShownAtEveryZoom) {
+  struct Case {
+    float cell;
+    int dx, dy;  // the picture's top-left corner, in pixels from cell (50, 46)'s corner
+  };
+  const std::vector<Case> cases = {{10, 0, 0}, {10, 4, -5}, {23, -11, 11}, {40, 19, -20}, {60, -30, 29}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cell << " px, " << c.dx << "," << c.dy);
+    clear_grid_and_history();
+    recreate_component_data();
+    cell_size_px = c.cell;
+    scroll_x = static_cast<std::int16_t>(48 * c.cell - 200);
+    scroll_y = static_cast<std::int16_t>(42 * c.cell - 150);
+    put_pump_and_pipe();  // a block of 2 x 1 cells
+    select(44, 44);
+    select(45, 44);
+    ScriptEntry drop;
+    drop.code = EVENT_LEFT_DOWN;
+    drop.mouse_x = static_cast<int>(52 * c.cell) + c.dx - scroll_x;
+    drop.mouse_y = static_cast<int>(47 * c.cell) + c.dy + 35 - scroll_y;
+    script_push(drop);
+    run_command(copy_selection);
+    EXPECT_EQ(code_at(50, 46), 311);
+    EXPECT_EQ(code_at(51, 46), 501);
+    EXPECT_EQ(occupied_cells(), 4);
+  }
+}
+
 TEST_F(SelectionTest, AComponentInAGapOfTheBlockKeepsItsCodesAndData) {
   put(44, 44, 311);
   put(46, 45, 501);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "files/files_fixture.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
@@ -122,19 +123,36 @@ TEST_F(FlowsheetFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
   flowsheet_path = path;
   last_used_directory = folder_.string() + "/";
   sheet_unsaved = KEY_SHEET_UNSAVED;
-  // The temporary file cannot be created where a folder of its name stands.
+  // A folder and a file of the names a temporary file might take neither block the save nor are
+  // they consumed by it.
   std::filesystem::create_directories(path + ".saving");
+  write_bytes(path + ".tmp", "the user's own file");
   save_flowsheet();
-  EXPECT_EQ(read_bytes(path), "the old sheet");
+  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_NE(read_bytes(path).find("Item 501\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".saving"));
+  EXPECT_EQ(read_bytes(path + ".tmp"), "the user's own file");
+
+  // A folder at the sheet's path: the old folder stays, the mark stays, the user is told.
+  const std::string taken = path_in_folder("taken.txt");
+  std::filesystem::create_directories(taken);
+  flowsheet_path = taken;
+  sheet_unsaved = KEY_SHEET_UNSAVED;
+  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
+  save_flowsheet();
   EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
 
   // Save as into a folder that does not exist: nothing written, the name remembered.
   const std::string missing = path_in_folder("missing/sheet.txt");
   script_push_requester_answer(missing, 0);
+  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
   save_flowsheet_as();
   EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
   EXPECT_EQ(flowsheet_path, missing);
   EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(script_remaining(), 0);
 }
 
 TEST_F(FlowsheetFileTest, OpenReadsBackWhatWasSavedWithTheFieldsTheReaderRestores) {

@@ -179,27 +179,15 @@ TEST_F(DesignTest, ZeroTemperatureDifferenceIsReportedNotStored) {
   EXPECT_EQ(field(XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT), "9");
 }
 
-}  // namespace
-}  // namespace veskaro
-
-namespace veskaro {
-namespace {
-
-// The evaporator 151 anchored at (10, 20): coil fed from the left at (8, 23) to the outlet at
-// (14, 23); liquid enters below from (11, 26), vapour leaves above to (11, 18).
-const std::vector<Cell> EVAPORATOR = {{10, 20, 151}, {8, 23, 611},  {9, 23, 501},  {13, 23, 501},
-                                      {14, 23, 621}, {11, 19, 502}, {11, 18, 624}, {11, 25, 502},
-                                      {11, 26, 614}};
-
 TEST_F(DesignTest, EvaporatorFromItsVapourSide) {
   // Coil 400 -> 380 K around contents at 373.15 K found below the vessel (the bottom search
   // replaces whatever the top found); the duty comes from the vapour side: 0.1 kg/s * 2257 kJ/kg.
-  sheet(EVAPORATOR, {{9, 23, FIELD_TEMPERATURE, "400"},
-                     {13, 23, FIELD_TEMPERATURE, "380"},
-                     {11, 25, FIELD_TEMPERATURE, "373.15"},
-                     {11, 19, FIELD_MASS_FLOW, "0.1"},
-                     {11, 19, FIELD_HEAT_OF_EVAPORATION, "2257"},
-                     {10, 20, FIELD_HEAT_TRANSFER_AREA, "2"}});
+  sheet(EVAPORATOR_SHEET, {{9, 23, FIELD_TEMPERATURE, "400"},
+                           {13, 23, FIELD_TEMPERATURE, "380"},
+                           {11, 25, FIELD_TEMPERATURE, "373.15"},
+                           {11, 19, FIELD_MASS_FLOW, "0.1"},
+                           {11, 19, FIELD_HEAT_OF_EVAPORATION, "2257"},
+                           {10, 20, FIELD_HEAT_TRANSFER_AREA, "2"}});
   calc_heat_transfer_coefficient(10, 20);
   // dB = 26.85, dA = 6.85
   const double dt = (26.85 - 6.85) / std::log(26.85 / 6.85);
@@ -211,9 +199,9 @@ TEST_F(DesignTest, EvaporatorVapourMassFlowFromItsVolumeFlow) {
   // No flow on the coil; the vapour side has a density: after the coil's mass flow and outlet
   // volume flow are asked in vain, the vapour volume flow gives the vapour mass flow 0.1 * 0.6,
   // and the heat of evaporation is required: Q = 0.06 * 2257 = 135.42 kW.
-  sheet(EVAPORATOR, {{11, 25, FIELD_TEMPERATURE, "373.15"},
-                     {11, 19, FIELD_DENSITY, "0.6"},
-                     {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}});
+  sheet(EVAPORATOR_SHEET, {{11, 25, FIELD_TEMPERATURE, "373.15"},
+                           {11, 19, FIELD_DENSITY, "0.6"},
+                           {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}});
   answer(WIN_PROMPT_REQUIRED, "400");     // coil inlet temperature
   answer(WIN_PROMPT_REQUIRED, "380");     // coil outlet temperature
   dont_know(WIN_PROMPT_HELPFUL);          // duty
@@ -232,10 +220,10 @@ TEST_F(DesignTest, EvaporatorVapourMassFlowFromItsVolumeFlow) {
 TEST_F(DesignTest, EvaporatorWithoutAnyFlowFailsOnTheCondensateSide) {
   // Nothing about any flow: the last prompts of the chain, the condensate volume flow and
   // density, are required; not knowing them ends the area calculation with message 143.
-  sheet(EVAPORATOR, {{11, 25, FIELD_TEMPERATURE, "373.15"},
-                     {9, 23, FIELD_TEMPERATURE, "400"},
-                     {13, 23, FIELD_TEMPERATURE, "380"},
-                     {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}});
+  sheet(EVAPORATOR_SHEET, {{11, 25, FIELD_TEMPERATURE, "373.15"},
+                           {9, 23, FIELD_TEMPERATURE, "400"},
+                           {13, 23, FIELD_TEMPERATURE, "380"},
+                           {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}});
   dont_know(WIN_PROMPT_HELPFUL);          // duty
   dont_know(WIN_PROMPT_HELPFUL);          // coil mass flow
   dont_know(WIN_PROMPT_HELPFUL);          // coil outlet volume flow

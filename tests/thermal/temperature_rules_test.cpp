@@ -1,5 +1,6 @@
 // The rules that turn the data of one end into the temperature of the clicked point, and the
 // temperature calculation on an exchanger sheet.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,15 +96,19 @@ TEST_F(RulesTest, DownstreamTeeWithOneLegFeedingBalancesAlreadyInTheFirstPass) {
 }
 
 TEST_F(RulesTest, DownstreamTeeBalancesByTheDirectionsOfItsLegs) {
+  // Leg a at 300 K, leg b at 350 K, both 4 kJ/(kg K); the point's stream 2 kg/s.
   struct Case {
-    std::string_view a, b, expected;
+    std::string_view a, b, m_a, m_b, expected;
   };
-  const std::vector<Case> cases = {{TEE_LEG_TOWARDS, TEE_LEG_AWAY, "375.0000000000"},
-                                   {TEE_LEG_AWAY, TEE_LEG_TOWARDS, "-375.0000000000"},
-                                   {TEE_LEG_AWAY, TEE_LEG_AWAY, ""},
-                                   {"", TEE_LEG_TOWARDS, ""}};
+  const std::vector<Case> cases = {{TEE_LEG_TOWARDS, TEE_LEG_AWAY, "1", "3", "375.0000000000"},
+                                   {TEE_LEG_AWAY, TEE_LEG_TOWARDS, "3", "1", "275.0000000000"},
+                                   // A balance below absolute zero is no temperature.
+                                   {TEE_LEG_AWAY, TEE_LEG_TOWARDS, "1", "3", ""},
+                                   {TEE_LEG_AWAY, TEE_LEG_AWAY, "1", "3", ""},
+                                   {"", TEE_LEG_TOWARDS, "1", "3", ""}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+    SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b) + " " + std::string(c.m_a) + " / " +
+                 std::string(c.m_b));
     reset_calc_working_set();
     component_data.set(PX, PY, FIELD_TEMPERATURE, "");
     wk_end2_kind = ELEMENT_TEE;
@@ -112,10 +117,10 @@ TEST_F(RulesTest, DownstreamTeeBalancesByTheDirectionsOfItsLegs) {
     wk_tee_leg_b_relation = c.b;
     wk_mass_flow = "2";
     wk_specific_heat = "4";
-    wk_mass_flow_end2_tee_leg_a = "1";
+    wk_mass_flow_end2_tee_leg_a = c.m_a;
     wk_temperature_end2_tee_leg_a = "300";
     wk_specific_heat_end2_tee_leg_a = "4";
-    wk_mass_flow_end2_tee_leg_b = "3";
+    wk_mass_flow_end2_tee_leg_b = c.m_b;
     wk_temperature_end2_tee_leg_b = "350";
     wk_specific_heat_end2_tee_leg_b = "4";
     apply_second_rule_pass(PX, PY);
@@ -124,14 +129,19 @@ TEST_F(RulesTest, DownstreamTeeBalancesByTheDirectionsOfItsLegs) {
 }
 
 TEST_F(RulesTest, SecondPassCallsTheElementRulesWithoutTestingTheirInputs) {
-  // A fan at end 1 with every input missing: the adiabatic formula runs and gives no number.
+  // A fan at end 1 with its inlet temperature missing: the adiabatic formula runs on 0 K and
+  // gives 0 K, which is no temperature and is not stored.
   wk_end1_kind = ELEMENT_FAN_OR_COMPRESSOR;
   wk_exchanger_data_balance = BALANCE_ONLY_END1;
   wk_pressure_stream1_inlet = "100000";
   wk_pressure_stream1_outlet = "200000";
   wk_adiabatic_exponent = "1.4";
   apply_second_rule_pass(PX, PY);
-  EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "0.0000000000");
+  EXPECT_EQ(wk_temperature_stream1_outlet_value, 0.0f);
+  EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "");
+  wk_temperature_stream1_inlet = "300";
+  apply_second_rule_pass(PX, PY);
+  EXPECT_NEAR(number(PX, PY, FIELD_TEMPERATURE), 300.0 * std::pow(2.0, 0.4 / 1.4), 1e-3);
 
   // Only an end-2 element: its section is taken whatever the balance says.
   reset_calc_working_set();
@@ -165,7 +175,7 @@ class SteamRuleTest : public RulesTest {
 
 TEST_F(SteamRuleTest, CondensingSteamHeatsTheStream) {
   steam_heated_exchanger();
-  EXPECT_EQ(apply_condensing_steam_rule(PX, PY), RuleOutcome::STORED);
+  EXPECT_EQ(apply_condensing_steam_rule(PX, PY), RuleOutcome::COMPUTED);
   EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "350.0000000000");
   EXPECT_EQ(wk_temperature_steam_value, 400.0f);
 }
@@ -192,7 +202,7 @@ TEST_F(SteamRuleTest, SteamColderThanTheStreamIsReportedWhereItStands) {
   wk_temperature_stream2_outlet_x = 0;
   wk_pressure_stream2_inlet_x = 0;
   wk_pressure_stream2_outlet_x = 0;
-  EXPECT_EQ(apply_condensing_steam_rule(PX, PY), RuleOutcome::STORED);
+  EXPECT_EQ(apply_condensing_steam_rule(PX, PY), RuleOutcome::COMPUTED);
   EXPECT_EQ(shown_message_count, 0);
   EXPECT_EQ(field(PX, PY, FIELD_TEMPERATURE), "400.0000000000");
 }

@@ -40,6 +40,19 @@ inline const std::vector<Cell> HEATER_SHEET = {
     {7, 20, 611}, {8, 20, 501}, {9, 20, 231}, {10, 20, 501}, {11, 20, 621}};
 constexpr int HEATER_X = 9, HEATER_Y = 20;
 
+// The jacketed vessel 121 anchored at (10, 10): a line through the vessel from the inlet above
+// to the outlet below; the jacket fed from the inlet at (7, 11) into its upper left connection
+// and drained from its lower right connection to the outlet at (15, 13).
+inline const std::vector<Cell> JACKET_SHEET = {
+    {10, 10, 121}, {11, 8, 612}, {11, 9, 502}, {11, 15, 502}, {11, 16, 622}, {7, 11, 611},
+    {8, 11, 501},  {9, 11, 501}, {13, 13, 501}, {14, 13, 501}, {15, 13, 621}};
+
+// The evaporator 151 anchored at (10, 20): coil fed from the left at (8, 23) to the outlet at
+// (14, 23); liquid enters below from (11, 26), vapour leaves above to (11, 18).
+inline const std::vector<Cell> EVAPORATOR_SHEET = {
+    {10, 20, 151}, {8, 23, 611},  {9, 23, 501},  {13, 23, 501}, {14, 23, 621},
+    {11, 19, 502}, {11, 18, 624}, {11, 25, 502}, {11, 26, 614}};
+
 class ThermalTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,0 +1,197 @@
+// Saving that fails: every command that writes a file tells the user why, in the interface
+// language, and leaves what was on disk as it was; the sheet stays unsaved.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/messages.h"
+#include "files/files_fixture.h"
+#include "files/flowsheet_file.h"
+#include "files/item_list.h"
+#include "files/picture_export.h"
+
+namespace veskaro {
+namespace {
+
+class SaveFailuresTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    put_component(10, 10, 501);
+    component_data.set(10, 10, FIELD_ITEM_NUMBER, "P-1");
+    sheet_unsaved = KEY_SHEET_UNSAVED;
+    item_list_text = "\r\n\r\n";
+    // A picture of varied colours, some kilobytes in every format.
+    ASSERT_TRUE(image_create(PICTURE_EXPORT_IMAGE, 40, 30));
+    draw_begin(image_get_draw_target(PICTURE_EXPORT_IMAGE));
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        draw_set_colour(colour_compose((x * 37 + y * 11) & 0xFF, (x * y * 13) & 0xFF, (x * 7 ^ y * 29) & 0xFF));
+        draw_pixel(x, y);
+      }
+    draw_end();
+    reset_shown_messages();
+  }
+  void TearDown() override {
+    image_free(PICTURE_EXPORT_IMAGE);
+    FilesTest::TearDown();
+  }
+
+  static void push_message_ok() {
+    script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
+  }
+
+  std::set<std::string> entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+      names.insert(entry.path().lexically_relative(folder_).string());
+    return names;
+  }
+};
+
+// One command that writes a file: it is given the path to write (through its requester or the
+// sheet's file) and run.
+struct SavingCommand {
+  const char* name;
+  const char* extension;  // what the path needs so that the command adds nothing to it
+  std::function<void(const std::string&)> run;
+  bool marks_sheet_saved;
+};
+
+const SavingCommand SAVING_COMMANDS[] = {
+    {"save as", ".txt",
+     [](const std::string& path) {
+       script_push_requester_answer(path, 0);
+       save_flowsheet_as();
+     },
+     true},
+    {"save", ".txt",
+     [](const std::string& path) {
+       flowsheet_path = path;
+       last_used_directory = folder_of_path(path);
+       save_flowsheet();
+     },
+     true},
+    {"item list", ".txt",
+     [](const std::string& path) {
+       script_push_requester_answer(path, 0);
+       save_item_list();
+     },
+     false},
+    {"picture", ".png",
+     [](const std::string& path) {
+       script_push_requester_answer(path, 2);
+       save_flowsheet_picture();
+     },
+     false},
+};
+
+TEST_F(SaveFailuresTest, EveryCommandTellsWhyItCouldNotWriteAndChangesNothingOnDisk) {
+  write_bytes(path_in_folder("plain"), "a regular file");
+  std::filesystem::create_directories(folder_ / "taken");
+  const struct {
+    const char* what;
+    std::string path;  // without the extension
+    int error;
+  } failures[] = {
+      {"a folder at the path", path_in_folder("taken/sheet"), EISDIR},
+      {"a folder that does not exist", path_in_folder("missing/sheet"), ENOENT},
+      {"a path below a regular file", path_in_folder("plain/sheet"), ENOTDIR},
+  };
+  for (const SavingCommand& command : SAVING_COMMANDS) {
+    for (const auto& failure : failures) {
+      const std::string path = failure.path + command.extension;
+      if (failure.error == EISDIR) std::filesystem::create_directories(path);
+      const std::set<std::string> before = entries();
+      sheet_unsaved = KEY_SHEET_UNSAVED;
+      reset_shown_messages();
+      push_message_ok();
+      command.run(path);
+      const std::string context = std::string(command.name) + ", " + failure.what;
+      EXPECT_EQ(script_remaining(), 0) << context;
+      EXPECT_EQ(shown_message_count, 1) << context;
+      EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED) << context;
+      EXPECT_EQ(last_shown_message_text, "The file \"sheet" + std::string(command.extension) +
+                                             "\" could not be saved: " + std::strerror(failure.error))
+          << context;
+      EXPECT_FALSE(window_exists(WIN_MESSAGE)) << context;
+      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED) << context;
+      EXPECT_EQ(entries(), before) << context;
+    }
+  }
+  EXPECT_EQ(read_bytes(path_in_folder("plain")), "a regular file");
+}
+
+TEST_F(SaveFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFileAndTellsTheUser) {
+  // Each command runs in a child process that may write no more than 256 bytes into a file; the
+  // child reports through its exit status whether the user was told and the sheet stays unsaved.
+  component_data.set(10, 10, FIELD_ITEM_NUMBER, std::string(2000, 'x'));
+  item_list_text = std::string(2000, 'x');
+  for (const SavingCommand& command : SAVING_COMMANDS) {
+    const std::string path = path_in_folder(std::string("old-") + command.name + command.extension);
+    write_bytes(path, "the old file");
+    push_message_ok();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit limit{256, 256};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      command.run(path);
+      const bool told = last_shown_message_number == MESSAGE_FILE_NOT_SAVED &&
+                        message_file_reason == std::strerror(EFBIG) && script_remaining() == 0;
+      ::_exit(told && sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 1);
+    }
+    script_begin();  // the child took the answer
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << command.name;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << command.name << ": the user was not told, or the sheet marked saved";
+    EXPECT_EQ(read_bytes(path), "the old file") << command.name;
+  }
+  EXPECT_EQ(entries().size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
+}
+
+TEST_F(SaveFailuresTest, TheMessageSpeaksTheInterfaceLanguage) {
+  const std::string path = path_in_folder("missing/plan.txt");
+  const std::pair<const char*, std::string> languages[] = {
+      {"deutsch", "Die Datei \"plan.txt\" konnte nicht gespeichert werden: "},
+      {"spanisch", "No se pudo guardar el archivo \"plan.txt\": "},
+      {"englisch", "The file \"plan.txt\" could not be saved: "},
+  };
+  for (const auto& [language, text] : languages) {
+    ui_language = language;
+    push_message_ok();
+    script_push_requester_answer(path, 0);
+    save_flowsheet_as();
+    EXPECT_EQ(last_shown_message_text, text + std::strerror(ENOENT)) << language;
+  }
+}
+
+TEST_F(SaveFailuresTest, SaveKeepsALinkToTheSheetAndTheSheetsPermissions) {
+  std::filesystem::create_directories(folder_ / "real");
+  const std::string real = path_in_folder("real/sheet.txt");
+  write_bytes(real, "old");
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  std::filesystem::create_symlink("real/sheet.txt", folder_ / "link.txt");
+  flowsheet_path = path_in_folder("link.txt");
+  last_used_directory = folder_.string() + "/";
+  save_flowsheet();
+  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.txt"));
+  EXPECT_NE(read_bytes(real).find("Item 501\r\n"), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, mode_t{0600});
+  EXPECT_EQ(entries(), (std::set<std::string>{"real", "real/sheet.txt", "link.txt"}));
+  EXPECT_EQ(shown_message_count, 0);
+}
+
+}  // namespace
+}  // namespace veskaro
