@@ -220,7 +220,9 @@ class EventMapper : public QObject {
       case QEvent::DragMove: return drag(object, static_cast<QDragMoveEvent*>(event));
       case QEvent::Drop: return drop(object, static_cast<QDropEvent*>(event));
       case QEvent::Enter:
-        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        // Where the mouse came in, also over a control: a move that a control reports for its
+        // window on entering takes its position from here.
+        if (object->isWidgetType() && window_of_object(object).first)
           last_mouse_global = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         return false;
       case QEvent::Leave:
