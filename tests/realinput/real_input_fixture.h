@@ -103,6 +103,9 @@ class RealInputTest : public ::testing::Test {
       if (window_exists(w)) window_close(w);
     for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
     }
+    // Every window, picture and menu goes while the toolkit is fully alive: a popup menu that
+    // was shown has a native window that must not outlive the toolkit's end.
+    platform_shutdown();
     program_end_simulated = false;
     program_ended = false;
     std::filesystem::remove_all(folder_);
