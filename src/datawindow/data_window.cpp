@@ -141,6 +141,12 @@ void press_keypad_key(int field_control, int button) {
   control_set_focus(field_control);
 }
 
+// Input from the main window means the user is there, also while the desktop has not yet
+// reported the main window as the active one (that report may come after the click).
+bool main_window_in_front() {
+  return window_get_foreground() == 1 || event_get_source_window() == 1;
+}
+
 bool escape_pressed() {
   // Read the latch every time so that a press seen while held does not count again later.
   const bool latched = keyboard_escape_pressed_since_last_query();
@@ -331,11 +337,13 @@ void run_component_data_window(int x, int y) {
         click_pending = true;
         continue;
       }
-      if (event_code == EVENT_TIMER || event_code == EVENT_MOUSE_MOVE || event_code == EVENT_RIGHT_UP ||
-          event_code == EVENT_REPAINT)
+      // The repaint that follows every focus loss only makes room for the click that moved the
+      // focus: that click comes next and decides. Other input in its place counts as a click
+      // elsewhere.
+      if (event_code == EVENT_TIMER || event_code == EVENT_MOUSE_MOVE || event_code == EVENT_RIGHT_UP)
         event_code = EVENT_RIGHT_DOWN;
     }
-    if (window_get_foreground() != 1) continue;
+    if (!main_window_in_front()) continue;
     if (event_code == EVENT_MENU) {
       store_component_data_window(x, y);
       dispatch_menu_command();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -102,6 +103,9 @@ class RealInputTest : public ::testing::Test {
       if (window_exists(w)) window_close(w);
     for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
     }
+    // Every window, picture and menu goes while the toolkit is fully alive: a popup menu that
+    // was shown has a native window that must not outlive the toolkit's end.
+    platform_shutdown();
     program_end_simulated = false;
     program_ended = false;
     std::filesystem::remove_all(folder_);
@@ -148,8 +152,8 @@ class RealInputTest : public ::testing::Test {
     const double c = cell_size_px;
     return {static_cast<int>(x * c + c / 2) - scroll_x, static_cast<int>(y * c + c / 3) + CANVAS_TOP - scroll_y};
   }
-  // A point of the palette margin beside the buttons (below the last palette row).
-  static QPoint in_palette_margin() { return {window_inner_width - 60, window_inner_height - 80}; }
+  // A point of the palette margin in the narrow gap left of the palette buttons.
+  static QPoint in_palette_margin() { return {window_inner_width - PALETTE_MARGIN + 1, 200}; }
 
   // --- input as the desktop delivers it (each call is one real event) -----------------------------
 
@@ -173,7 +177,9 @@ class RealInputTest : public ::testing::Test {
     const QPoint at = in_window(window, inner);
     QWheelEvent event(at, top(window)->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QGuiApplication::sendEvent(handle(window), &event);
+    // As from the desktop (spontaneous): a widget that does not take it offers it to its parent.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(handle(window), &event);
   }
   static void key_press(int window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyPress(handle(window), key, modifiers);
