@@ -28,9 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (open_line) lines.push_back(line);
-  // Insert merges into what is there: read the input twice so the second pass meets a full sheet.
-  read_flowsheet_records(lines, false);
-  if (merge) read_flowsheet_records(lines, true);
+  // The lines go to the reader one at a time, as a file is read. Insert merges into what is
+  // there: the input is read twice so that the second pass meets a full sheet.
+  for (const bool merging : {false, true}) {
+    if (merging && !merge) break;
+    FlowsheetRecordReader reader;
+    reader.merge = merging;
+    for (const std::string& l : lines) read_flowsheet_record_line(reader, l);
+    finish_flowsheet_records(reader);
+  }
   check_loaded_sheet();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/model/model.h"
+#include "editing/editing.h"
 
 namespace veskaro {
 
@@ -26,7 +27,8 @@ inline void check_loaded_sheet() {
   }
 }
 
-// Empties the sheet between two inputs (creating the whole model once is enough).
+// Empties the sheet and the journal between two inputs, so that each input runs alone (creating
+// the whole model once is enough).
 inline void empty_sheet_for_next_input() {
   static const bool created = [] {
     create_model();
@@ -35,6 +37,13 @@ inline void empty_sheet_for_next_input() {
   (void)created;
   clear_cell_grid(flow_sheet_grid);
   component_data.clear();
+  // An empty journal: the counters back at the start (the slots are written before they are read).
+  history_step = 0;
+  history_end_step = 0;
+  history_wrapped.clear();
+  history_undo_count = 0;
+  history_redo_count = 0;
+  history_oldest_partial = false;
 }
 
 }  // namespace veskaro

@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/model/model.h"
@@ -35,6 +38,15 @@ void open_test_main_window() {
   open_main_window();
   data_window_x = data_window_y = 0;
   prompt_window_x = prompt_window_y = 0;
+}
+
+std::filesystem::path make_test_folder(const std::string& prefix) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (prefix + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 void close_test_windows() {

@@ -1,6 +1,9 @@
 #pragma once
 // Shared fixtures of the test programs.
 
+#include <filesystem>
+#include <string>
+
 namespace veskaro {
 
 // Brings the program-wide state back to a fresh start: model created empty, settings cleared,
@@ -10,6 +13,9 @@ void reset_program_state();
 // A fresh program with the default settings, its language tables and the main window (canvas
 // and sheet picture) at the start view; no redraw pause; data window and prompts placed anew.
 void open_test_main_window();
+// An empty folder of the running test's own, named by `prefix`, the process and the test; the
+// preferences and sheet files of a whole-program test go there.
+std::filesystem::path make_test_folder(const std::string& prefix);
 // Ends scripted input and closes the main window and every window a calculation can open.
 void close_test_windows();
 

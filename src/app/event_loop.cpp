@@ -36,6 +36,11 @@ bool is_palette_event() {
   return id >= PALETTE_CODE_FIRST && id <= PALETTE_CODE_LAST;
 }
 
+bool mouse_button_held() {
+  return keyboard_is_key_down(KEY_LEFT_BUTTON) || keyboard_is_key_down(KEY_RIGHT_BUTTON) ||
+         keyboard_is_key_down(KEY_MIDDLE_BUTTON);
+}
+
 bool is_main_window_close() { return event_code == EVENT_CLOSE && event_get_source_window() == WIN_MAIN; }
 
 // The left press in the sheet area: ends a selection; a move right after the press marks by
@@ -147,6 +152,9 @@ bool handle_event_in_test_order() {
     event_code = 0;
   } else if (event_code == EVENT_SIZE) {
     resize_pending = std::string(KEY_RESIZE_PENDING);
+    // A size set by the window manager arrives with no button held (a frame drag's release
+    // never reaches the program): apply it at once; otherwise at the next left release.
+    if (!mouse_button_held()) apply_pending_resize();
     event_code = 0;
   } else if (event_code == EVENT_MENU) {
     // A command may run a nested loop (a dragged block, a dialog); its last event stays.

@@ -31,7 +31,7 @@ int shown_message_count = 0;
 namespace {
 
 // What a text takes in place of its "{}" (the file messages: the file, then the reason).
-enum Insertion { INSERT_NONE, INSERT_FIELD_LABEL, INSERT_COMPONENT_NAME, INSERT_FILE_AND_REASON };
+enum Insertion { INSERT_NONE, INSERT_FIELD_LABEL, INSERT_COMPONENT_NAME, INSERT_FILE_AND_REASON, INSERT_FILE_NAME };
 
 struct MessageEntry {
   int number;
@@ -260,6 +260,10 @@ constexpr MessageEntry MESSAGE_TABLE[] = {
     // Files
     {MESSAGE_FILE_NOT_SAVED, INSERT_FILE_AND_REASON, "Die Datei \"{}\" konnte nicht gespeichert werden: {}",
      "No se pudo guardar el archivo \"{}\": {}", "The file \"{}\" could not be saved: {}"},
+    {MESSAGE_NOT_A_FLOWSHEET, INSERT_FILE_NAME,
+     "Die Datei \"{}\" ist kein VESKARO-Fliessbild und wurde nicht geöffnet",
+     "El archivo \"{}\" no es un diagrama de flujo de VESKARO y no se ha abierto",
+     "The file \"{}\" is not a VESKARO flow sheet and was not opened"},
 };
 
 // Connection messages: a family's subject joined with the side word of its language. The
@@ -406,6 +410,8 @@ std::string message_text(int number, int x1, int y1) {
         return assemble(text, component_name(grid_code_at(x1, y1)));
       case INSERT_FILE_AND_REASON:
         return assemble(assemble(text, message_file_name), message_file_reason);
+      case INSERT_FILE_NAME:
+        return assemble(text, message_file_name);
       case INSERT_NONE:
         return text;
     }

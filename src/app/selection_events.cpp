@@ -70,10 +70,16 @@ void handle_drop() {
 
 void handle_key_down() {
   if (keyboard_is_key_down(KEY_SHIFT)) {
-    // Marking with Shift held lasts until a key is released; that release is consumed.
+    // Marking with Shift held lasts until a key is released; that release is consumed. When
+    // Shift is found up without its release (it was let go while another window had the
+    // keyboard), the marking ends too and the event at hand is handled as the main loop would.
     for (;;) {
       event_code = event_wait();
       if (event_code == EVENT_KEY_UP) break;
+      if (!keyboard_is_key_down(KEY_SHIFT)) {
+        handle_main_loop_event();
+        break;
+      }
       if (event_code == EVENT_LEFT_DOWN) mark_until_left_release();
     }
   }

@@ -275,15 +275,7 @@ bool start_up_program() {
   noop_after_steam_table();
 
   // 12-13. The main window and its parts, in the starting menu state.
-  open_main_window();
-  build_main_menu();
-  create_toolbar();
-  create_status_bar();
-  cut_palette_icons();
-  create_palette_buttons();
-  set_palette_tooltips();
-  set_toolbar_tooltips();
-  set_menu_state(MENU_STATE_INITIAL);
+  build_main_window();
 
   // 14. A flow sheet named on the command line.
   start_argument = platform_first_parameter();
@@ -293,6 +285,18 @@ bool start_up_program() {
   screen_present(WIN_MAIN);
   window_enable_drops(WIN_MAIN);
   return true;
+}
+
+void build_main_window() {
+  open_main_window();
+  build_main_menu();
+  create_toolbar();
+  create_status_bar();
+  cut_palette_icons();
+  create_palette_buttons();
+  set_palette_tooltips();
+  set_toolbar_tooltips();
+  set_menu_state(MENU_STATE_INITIAL);
 }
 
 void main_program() {

@@ -98,6 +98,9 @@ void decode_builtin_pictures();
 void init_main_view_geometry();
 // Opens window 1 with its canvas, creates the sheet picture and sets the title.
 void open_main_window();
+// Builds the whole main window in its starting menu state: window 1 and its canvas, menu bar,
+// toolbar, status bar, palette icons and buttons with their tooltips.
+void build_main_window();
 void create_toolbar();
 void create_status_bar();
 // Cuts the palette icons (image number = code) and the three flags from the icon sheet.

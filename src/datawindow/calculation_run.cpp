@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
@@ -52,6 +53,16 @@ constexpr std::array<CalculationRow, 20> CALCULATION_TABLE = {{
 }};
 
 constexpr CalculationRow NO_ROW = {0, CALCULATION_NONE, ROUTINE_NONE};
+
+// The fields of a component that a saved file keeps: the item tag, the quantities, the medium and
+// its state.
+using KeptFields = std::array<std::string, FIELD_STATE + 1>;
+
+KeptFields kept_fields(int x, int y) {
+  KeptFields fields;
+  for (int k = 0; k <= FIELD_STATE; ++k) fields[static_cast<std::size_t>(k)] = component_data.get(x, y, k);
+  return fields;
+}
 
 }  // namespace
 
@@ -114,7 +125,11 @@ void run_calculation(int button) {
     data_window_x = window_get_left(WIN_DATA);
     data_window_y = window_get_top(WIN_DATA);
   }
+  // A stored result is a change of the sheet (a value a prompt entered elsewhere marks it where
+  // it is stored).
+  const KeptFields before = kept_fields(current_cell_x, current_cell_y);
   call_calculation_routine(calculation_row(field).routine, current_cell_x, current_cell_y);
+  if (kept_fields(current_cell_x, current_cell_y) != before) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
   build_component_data_window(current_cell_x, current_cell_y);
   draw_component_in_colour(current_cell_x, current_cell_y, COLOUR_RED);
 }

@@ -51,7 +51,8 @@ void call_calculation_routine(CalculationRoutine routine, int x, int y);
 
 // Runs the test and, when the sheet passes, the routine of button `button` (2601..2698) for the
 // component at (current_cell_x, current_cell_y), then rebuilds the data window at the position it
-// had and paints the component red. Shows no message of its own.
+// had and paints the component red. A routine that changed the component's data (a result
+// stored) marks the sheet unsaved. Shows no message of its own.
 void run_calculation(int button);
 
 // Runs the eight plausibility checks in their fixed order (after the gate was closed again).

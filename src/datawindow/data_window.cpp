@@ -131,14 +131,20 @@ void remember_data_window_position() {
 // Stores the medium pair of list entry `entry` into the component at (x, y).
 void store_medium_entry(int x, int y, int entry) {
   if (entry < 0 || entry >= MEDIUM_ENTRY_COUNT) return;
-  component_data.set(x, y, FIELD_MEDIUM, MEDIUM_ENTRIES[entry].medium);
-  component_data.set(x, y, FIELD_STATE, MEDIUM_ENTRIES[entry].state);
+  store_entered_field(x, y, FIELD_MEDIUM, MEDIUM_ENTRIES[entry].medium);
+  store_entered_field(x, y, FIELD_STATE, MEDIUM_ENTRIES[entry].state);
 }
 
 // Applies a keypad key to the value field the keypad edits and gives that field the focus.
 void press_keypad_key(int field_control, int button) {
   control_set_text(field_control, apply_keypad_key(control_get_text(field_control), button));
   control_set_focus(field_control);
+}
+
+// Input from the main window means the user is there, also while the desktop has not yet
+// reported the main window as the active one (that report may come after the click).
+bool main_window_in_front() {
+  return window_get_foreground() == 1 || event_get_source_window() == 1;
 }
 
 bool escape_pressed() {
@@ -250,7 +256,7 @@ void build_component_data_window(int x, int y) {
 void store_component_data_window(int x, int y) {
   const Family* family = family_of(flow_sheet_grid[x][y]);
   if (!family || !window_exists(WIN_DATA)) return;
-  component_data.set(x, y, FIELD_ITEM_NUMBER, control_get_text(DATA_VALUE_BASE));
+  store_entered_field(x, y, FIELD_ITEM_NUMBER, control_get_text(DATA_VALUE_BASE));
   const bool pipe = flow_sheet_grid[x][y] == 501 || flow_sheet_grid[x][y] == 502;
   for (const Row& row : family->rows) {
     const int k = row.field;
@@ -258,9 +264,15 @@ void store_component_data_window(int x, int y) {
     format_field_in_display_unit(x, y, k);
     if (text == result_text) continue;
     parse_value_in_display_unit(k, text);
-    component_data.set(x, y, k, result_text);
+    store_entered_field(x, y, k, result_text);
     if (pipe) data_window_changed = KEY_DATA_CHANGED;
   }
+}
+
+void store_entered_field(int x, int y, int k, std::string_view value) {
+  if (component_data.get(x, y, k) == value) return;
+  component_data.set(x, y, k, value);
+  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
 }
 
 void snapshot_component_fields(int x, int y) {
@@ -325,11 +337,13 @@ void run_component_data_window(int x, int y) {
         click_pending = true;
         continue;
       }
-      if (event_code == EVENT_TIMER || event_code == EVENT_MOUSE_MOVE || event_code == EVENT_RIGHT_UP ||
-          event_code == EVENT_REPAINT)
+      // The repaint that follows every focus loss only makes room for the click that moved the
+      // focus: that click comes next and decides. Other input in its place counts as a click
+      // elsewhere.
+      if (event_code == EVENT_TIMER || event_code == EVENT_MOUSE_MOVE || event_code == EVENT_RIGHT_UP)
         event_code = EVENT_RIGHT_DOWN;
     }
-    if (window_get_foreground() != 1) continue;
+    if (!main_window_in_front()) continue;
     if (event_code == EVENT_MENU) {
       store_component_data_window(x, y);
       dispatch_menu_command();

@@ -4,7 +4,9 @@
 // A right click on a component opens its data window: one row per quantity of the component's
 // family in the chosen display units, the medium list, the keypad, and Calculate/Show buttons.
 // Typed values are written back whenever a field loses the keyboard focus; changes of pipes are
-// journalled as one step when the window closes. The prompts ask the user for a value that a
+// journalled as one step when the window closes. Every change of a component's data made here
+// (a typed value, a medium, a prompted value entered into the sheet, a calculated or shown
+// result) marks the sheet unsaved; loading files does not come here. The prompts ask the user for a value that a
 // calculation lacks.
 //
 // Values are shown in their display units and read back through the unit table (values/units.h).
@@ -55,8 +57,13 @@ void build_component_data_window(int x, int y);
 void add_medium_combo_box();
 // Adds the fourteen keypad keys, shifted right by dx pixels.
 void create_number_keypad(int dx);
-// Writes the texts of the open window back into the component at (x, y).
+// Writes the texts of the open window back into the component at (x, y); a changed value marks
+// the sheet unsaved.
 void store_component_data_window(int x, int y);
+// Writes field k of the component at (x, y) as the user enters it (data window, medium list,
+// value prompt). A text that differs from the stored one is a change a save would keep: the
+// sheet is marked unsaved. Writes component_data and sheet_unsaved.
+void store_entered_field(int x, int y, int k, std::string_view value);
 // Copies the transfer fields of (x, y) into data_window_snapshot.
 void snapshot_component_fields(int x, int y);
 

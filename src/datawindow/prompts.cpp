@@ -127,7 +127,7 @@ void ask_value(bool required, int x, int y, int target_k, int missing_k) {
       std::replace(text.begin(), text.end(), ',', '.');
       if (text.empty()) break;
       parse_value_in_display_unit(missing_k, text);
-      if (control_get_state(base + PROMPT_CHECK_BOX) == 1) component_data.set(x, y, missing_k, result_text);
+      if (control_get_state(base + PROMPT_CHECK_BOX) == 1) store_entered_field(x, y, missing_k, result_text);
       update_data_state(x, y);
       break;
     }

@@ -19,23 +19,22 @@ void append_line(std::string& text, std::string_view line) {
   text += CRLF;
 }
 
-// The lines of a record text as the reader uses them: the parts between line feeds, each without
-// its last character (the CR of a CR LF line end). The last part, which no line feed follows,
-// loses only a CR it ends with, so that a value on an unterminated last line stays whole.
+// The lines of a record text: the parts between line ends, which may be CR LF (as the program
+// writes them), LF alone (text from most Linux programs) or CR alone, the line end not included.
+// The text after the last line end is a line of its own.
 class RecordLines {
  public:
   explicit RecordLines(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
-      const std::size_t end = text.find('\n', start);
+      const std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string_view::npos) {
-        std::string_view last = text.substr(start);
-        if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
-        lines_.push_back(last);
+        lines_.push_back(text.substr(start));
         break;
       }
-      lines_.push_back(without_last_character(text.substr(start, end - start)));
+      lines_.push_back(text.substr(start, end - start));
       start = end + 1;
+      if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
   }
   // Line n counted from 1; "" beyond the last.

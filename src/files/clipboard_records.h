@@ -20,9 +20,10 @@ constexpr int CLIPBOARD_FIRST_RECORD_SEARCH_LINES = 10;
 std::string clipboard_record_text(int x1, int y1, int x2, int y2);
 
 // Reads record text into the sheet through place_loaded_component and store_loaded_field: a cell
-// only when it is empty, a field only when it is empty; positions LOADED_CELL_FIRST..LAST. Reading
-// starts at the first "Fitting" among the first ten lines (nothing is read without one) and ends
-// at two empty lines in a row, the end of the text, or a line that is no keyword.
+// only when it is empty, a field only when it is empty; positions LOADED_CELL_FIRST..LAST. Lines
+// may end in CR LF, LF or CR. Reading starts at the first "Fitting" among the first ten lines
+// (nothing is read without one) and ends at two empty lines in a row, the end of the text, or a
+// line that is no keyword. Nothing is drawn.
 void read_component_records_text(std::string_view text);
 
 // Empties the clipboard and puts the record text of the rectangle on it; then the menu state

@@ -45,19 +45,71 @@ void save_flowsheet() {
   sheet_unsaved.clear();
 }
 
+namespace {
+
+// How opening a file for reading as a flow sheet went.
+struct OpenedFlowsheet {
+  int file = 0;                  // the open file, its header read; 0 when not opened
+  bool not_a_flowsheet = false;  // it opened but does not begin as a flow-sheet file
+};
+
+// Opens `path` and reads the header lines a flow-sheet file begins with. A file that does not
+// begin with them (another kind of file, a cut-off header, an empty file) is closed again.
+OpenedFlowsheet open_flowsheet_file(const std::string& path) {
+  OpenedFlowsheet opened;
+  const int file = text_file_open_read(path);
+  if (file == 0) return opened;
+  std::vector<std::string> first_lines;
+  std::string line;
+  while (first_lines.size() < FILE_HEADER_LINES.size() && text_file_read_line(file, line))
+    first_lines.push_back(line);
+  if (!is_flowsheet_header(first_lines)) {
+    text_file_close(file);
+    opened.not_a_flowsheet = true;
+    return opened;
+  }
+  opened.file = file;
+  return opened;
+}
+
+// Reads the records of an opened flow-sheet file to its end and closes it. Nothing is drawn
+// while reading: the caller redraws the sheet once afterwards.
+void read_flowsheet_file_records(int file, bool merge) {
+  FlowsheetRecordReader reader;
+  reader.merge = merge;
+  std::string line;
+  while (text_file_read_line(file, line)) read_flowsheet_record_line(reader, line);
+  finish_flowsheet_records(reader);
+  text_file_close(file);
+}
+
+// Tells the user that the file at `path` is no flow sheet and was not read.
+void report_not_a_flowsheet(const std::string& path) { show_file_message(MESSAGE_NOT_A_FLOWSHEET, path, ""); }
+
+// Empties grid, journal and data before a file replaces the sheet (the redraw comes after it).
+void clear_sheet_for_loading() {
+  clear_grid_and_history();
+  recreate_component_data();
+}
+
+}  // namespace
+
 void open_flowsheet() {
   const std::string title(text_in_language(OPEN_TITLE_GERMAN, OPEN_TITLE_SPANISH, OPEN_TITLE_ENGLISH));
   const std::string path = requester_open_file(title, requester_start_folder(), "", 0);
   if (!path.empty()) {
     last_used_directory = folder_of_path(path);
-    // The file is read whole before anything is cleared: a file that cannot be read leaves the
-    // sheet and its file as they were.
-    std::vector<std::string> lines;
-    if (text_file_read_lines(path, lines)) {
+    // The header is read before anything is cleared: a file that cannot be read, or is no flow
+    // sheet, leaves the sheet, its file and the title as they were.
+    const OpenedFlowsheet opened = open_flowsheet_file(path);
+    if (opened.not_a_flowsheet) {
+      report_not_a_flowsheet(path);
+      return;
+    }
+    if (opened.file != 0) {
       flowsheet_path = path;
-      clear_grid_and_history();
-      clear_all_component_data();
-      read_flowsheet_records(lines, false);
+      clear_sheet_for_loading();
+      read_flowsheet_file_records(opened.file, false);
       redraw_flowsheet();
     }
   }
@@ -68,8 +120,12 @@ void insert_flowsheet() {
   const std::string path = requester_open_file(std::string(INSERT_TITLE), requester_start_folder(), "", 0);
   if (path.empty()) return;
   last_used_directory = folder_of_path(path);
-  std::vector<std::string> lines;
-  if (text_file_read_lines(path, lines)) read_flowsheet_records(lines, true);
+  const OpenedFlowsheet opened = open_flowsheet_file(path);
+  if (opened.not_a_flowsheet) {
+    report_not_a_flowsheet(path);
+    return;
+  }
+  if (opened.file != 0) read_flowsheet_file_records(opened.file, true);
   redraw_flowsheet();
 }
 
@@ -78,24 +134,27 @@ void open_dropped_flowsheet() {
   const std::vector<std::string> files = drop_get_files();
   if (files.size() != 1) return;
   const std::string& path = files.front();
-  std::vector<std::string> lines;
-  if (!text_file_read_lines(path, lines)) return;
+  const OpenedFlowsheet opened = open_flowsheet_file(path);
+  if (opened.not_a_flowsheet) report_not_a_flowsheet(path);
+  if (opened.file == 0) return;
   if (sheet_unsaved == KEY_SHEET_UNSAVED) ask_save_unsaved_flowsheet();
-  if (!sheet_unsaved.empty()) return;
-  clear_grid_and_history();
-  clear_all_component_data();
-  read_flowsheet_records(lines, false);
+  if (!sheet_unsaved.empty()) {
+    text_file_close(opened.file);
+    return;
+  }
+  clear_sheet_for_loading();
+  read_flowsheet_file_records(opened.file, false);
   flowsheet_path = path;
   last_used_directory = folder_of_path(path);
-  if (sheet_holds_component()) {
-    name_file_in_title(path);
-    redraw_flowsheet();
-  }
+  if (sheet_holds_component()) name_file_in_title(path);
+  redraw_flowsheet();
 }
 
 void open_flowsheet_from_path(const std::string& path) {
-  std::vector<std::string> lines;
-  if (text_file_read_lines(path, lines)) read_flowsheet_records(lines, false);
+  const OpenedFlowsheet opened = open_flowsheet_file(path);
+  if (opened.not_a_flowsheet) report_not_a_flowsheet(path);
+  if (opened.file == 0) return;
+  read_flowsheet_file_records(opened.file, false);
   if (sheet_holds_component()) {
     name_file_in_title(path);
     redraw_flowsheet();

@@ -5,6 +5,7 @@
 // on the command line). The remembered file state, flowsheet_path and last_used_directory, lives
 // in the model.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ inline constexpr std::string_view RECORD_POSITION_X = "Position x ";
 inline constexpr std::string_view RECORD_POSITION_Y = "Position y ";
 inline constexpr std::string_view RECORD_CODE = "Item ";
 inline constexpr std::string_view RECORD_FILE_FIELD_NUMBER = "Type ";
+// The lines every flow-sheet file begins with, as the writer puts them first. A file that does
+// not begin with them is not read.
+inline constexpr std::array<std::string_view, 4> FILE_HEADER_LINES = {"", FILE_HEADER_TEXT, FILE_HEADER_RULE, ""};
 
 // x or y written with three digits, leading zeros (5 gives "005").
 std::string three_digit_text(int n);
@@ -34,10 +38,31 @@ std::string two_digit_text(int k);
 // non-empty fields of that cell in ascending order. Reads flow_sheet_grid and component_data.
 std::vector<std::string> flowsheet_file_lines();
 
-// Reads the records of flow-sheet file lines into the sheet through place_loaded_component and
-// store_loaded_field. `merge` (Insert) takes a cell only when it is empty and a field only when
-// it is empty. Lines missing at the end read as "". Any line that is not a keyword is skipped.
+// The record reader, fed one line at a time, so that a file read line by line is never held
+// whole. A "Fitting" line takes the three lines after it as x, y and code, a "Data" line the two
+// after it as field number and value; any other line is skipped. The current position (x, y) is
+// set by every cell record and taken by the field records after it ((0, 0), which no reader takes,
+// before the first). `merge` (Insert) takes a cell only when it is empty and a field only when it
+// is empty. Records go into the sheet through place_loaded_component and store_loaded_field
+// (the data state of a cell recomputed once after its field records).
+struct FlowsheetRecordReader {
+  bool merge = false;
+  int x = 0;
+  int y = 0;
+  std::string_view record;  // the keyword whose lines are being read; empty between records
+  std::array<int, 2> numbers{};  // what its lines read so far gave: x and y, or the field number
+  int gathered = 0;              // how many of its lines have come
+  bool data_state_pending = false;  // fields of (data_state_x, data_state_y) stored since its update
+  int data_state_x = 0;
+  int data_state_y = 0;
+};
+void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string& line);
+// Ends the reading: a record whose lines did not all come reads the missing ones as "".
+void finish_flowsheet_records(FlowsheetRecordReader& reader);
+// Reads the records of flow-sheet file lines held in memory (the same reader over all of them).
 void read_flowsheet_records(const std::vector<std::string>& lines, bool merge);
+// True when `first_lines` are exactly the header lines a flow-sheet file begins with.
+bool is_flowsheet_header(const std::vector<std::string>& first_lines);
 
 // True when some cell of the grid holds a component (the first occupied column and row both at
 // least 1). Reads flow_sheet_grid.
@@ -85,17 +110,24 @@ void save_flowsheet_as();
 // last_used_directory is empty. A failed write tells the user; sheet_unsaved stays set.
 void save_flowsheet();
 
-// Open: asks for a file and, when it can be read, replaces the sheet by it (grid, journal and
-// data emptied first) and takes it as flowsheet_path. A file that cannot be read changes neither
-// the sheet nor flowsheet_path nor sheet_unsaved. Names flowsheet_path in the title when the sheet
-// holds a component. Does not ask about unsaved changes and leaves sheet_unsaved as it was.
+// The readers below read a file line by line and draw nothing while reading; the sheet is redrawn
+// once at the end. A file that does not begin with FILE_HEADER_LINES is refused with the file
+// message MESSAGE_NOT_A_FLOWSHEET (app/messages.h) and changes nothing: not the sheet, not
+// flowsheet_path, not the title. A file that cannot be opened changes nothing either (no
+// message).
+
+// Open: asks for a file and, when it is a flow sheet, replaces the sheet by it (grid, journal and
+// data emptied first) and takes it as flowsheet_path. Names flowsheet_path in the title when the
+// sheet holds a component (also after a cancelled requester). Does not ask about unsaved changes
+// and leaves sheet_unsaved as it was.
 void open_flowsheet();
 // Insert: asks for a file and merges it into the sheet (only into empty cells and empty fields).
 // flowsheet_path, the title, sheet_unsaved and the journal stay as they were.
 void insert_flowsheet();
-// A dropped file list: a single readable file replaces the sheet after the unsaved-changes
-// question and becomes flowsheet_path. Several files, or a file that cannot be read, change
-// nothing (no question asked).
+// A dropped file list: a single flow-sheet file replaces the sheet after the unsaved-changes
+// question and becomes flowsheet_path. Several files, a file that cannot be read or is no flow
+// sheet, or a cancelled question change nothing (no question is asked before the file is known
+// to be a flow sheet).
 void open_dropped_flowsheet();
 // The file named on the command line: read into the (empty) sheet without clearing it; the title
 // names it when the sheet then holds a component. flowsheet_path stays empty.

@@ -1,8 +1,10 @@
 // The flow-sheet file format: writing the records of the sheet and reading them back. Works on
 // lines in memory; the commands that move them to and from disk are in flowsheet_commands.cpp.
+#include <algorithm>
 #include <cassert>
 
 #include "app/model/model.h"
+#include "editing/editing.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
 
@@ -20,7 +22,7 @@ std::string two_digit_text(int k) {
 }
 
 std::vector<std::string> flowsheet_file_lines() {
-  std::vector<std::string> lines = {"", std::string(FILE_HEADER_TEXT), std::string(FILE_HEADER_RULE), ""};
+  std::vector<std::string> lines(FILE_HEADER_LINES.begin(), FILE_HEADER_LINES.end());
   for (int x = 0; x < GRID_SIZE; ++x) {
     for (int y = 0; y < GRID_SIZE; ++y) {
       const int code = flow_sheet_grid[x][y];
@@ -44,33 +46,90 @@ std::vector<std::string> flowsheet_file_lines() {
   return lines;
 }
 
-void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {
-  static const std::string missing_line;
-  auto line_at = [&](std::size_t i) -> const std::string& { return i < lines.size() ? lines[i] : missing_line; };
-  // The current position: set by every cell record, used by the field records after it. Field
-  // records before the first cell record go to (0, 0), which no reader takes.
-  int x = 0;
-  int y = 0;
-  std::size_t i = 0;
-  while (i < lines.size()) {
-    const std::string& line = lines[i++];
-    if (line == RECORD_CELL) {
-      x = read_record_integer(last_characters(line_at(i), 3));
-      y = read_record_integer(last_characters(line_at(i + 1), 3));
-      const int code = read_record_integer(last_characters(line_at(i + 2), 3));
-      i += 3;
-      if (!loaded_position_accepted(x, y)) continue;
-      if (merge && flow_sheet_grid[x][y] != 0) continue;
-      place_loaded_component(x, y, code);
-    } else if (line == RECORD_FIELD) {
-      const int k = read_record_integer(last_characters(line_at(i), 2));
-      const std::string& value = line_at(i + 1);
-      i += 2;
-      if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) continue;
-      if (merge && !component_data.get(x, y, k).empty()) continue;
-      store_loaded_field(x, y, k, value);
-    }
+namespace {
+
+// Recomputes the data state of the cell whose fields were stored last, once for all of them.
+void update_pending_data_state(FlowsheetRecordReader& reader) {
+  if (!reader.data_state_pending) return;
+  update_data_state(reader.data_state_x, reader.data_state_y);
+  reader.data_state_pending = false;
+}
+
+// The cell record, its code line (the last) having come: the position becomes (x, y) in any case.
+void apply_cell_record(FlowsheetRecordReader& reader, int code) {
+  update_pending_data_state(reader);
+  reader.x = reader.numbers[0];
+  reader.y = reader.numbers[1];
+  const int x = reader.x;
+  const int y = reader.y;
+  if (loaded_position_accepted(x, y) && !(reader.merge && flow_sheet_grid[x][y] != 0))
+    place_loaded_component(x, y, code);
+}
+
+// The field record of field k at the current position, its value line having come.
+void apply_field_record(FlowsheetRecordReader& reader, const std::string& value) {
+  const int k = reader.numbers[0];
+  const int x = reader.x;
+  const int y = reader.y;
+  if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) return;
+  if (reader.merge && !component_data.get(x, y, k).empty()) return;
+  if (reader.data_state_pending && (reader.data_state_x != x || reader.data_state_y != y))
+    update_pending_data_state(reader);
+  store_loaded_field_value(x, y, k, value);
+  reader.data_state_pending = true;
+  reader.data_state_x = x;
+  reader.data_state_y = y;
+}
+
+}  // namespace
+
+void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string& line) {
+  if (reader.record.empty()) {
+    // Only the keywords count; any other line is skipped.
+    if (line == RECORD_CELL) reader.record = RECORD_CELL;
+    if (line == RECORD_FIELD) reader.record = RECORD_FIELD;
+    return;
   }
+  // The lines after a keyword: a cell record's x, y (the last three characters of each) and
+  // code; a field record's number (the last two characters) and value.
+  const int n = reader.gathered++;
+  if (reader.record == RECORD_CELL) {
+    const int number = read_record_integer(last_characters(line, 3));
+    if (n < 2) {
+      reader.numbers[static_cast<std::size_t>(n)] = number;
+      return;
+    }
+    reader.record = std::string_view();
+    reader.gathered = 0;
+    apply_cell_record(reader, number);
+  } else {
+    if (n == 0) {
+      reader.numbers[0] = read_record_integer(last_characters(line, 2));
+      return;
+    }
+    reader.record = std::string_view();
+    reader.gathered = 0;
+    apply_field_record(reader, line);
+  }
+}
+
+void finish_flowsheet_records(FlowsheetRecordReader& reader) {
+  // A record cut off by the end of the text: its missing lines read as "".
+  static const std::string missing_line;
+  while (!reader.record.empty()) read_flowsheet_record_line(reader, missing_line);
+  update_pending_data_state(reader);
+}
+
+void read_flowsheet_records(const std::vector<std::string>& lines, bool merge) {
+  FlowsheetRecordReader reader;
+  reader.merge = merge;
+  for (const std::string& line : lines) read_flowsheet_record_line(reader, line);
+  finish_flowsheet_records(reader);
+}
+
+bool is_flowsheet_header(const std::vector<std::string>& first_lines) {
+  return first_lines.size() == FILE_HEADER_LINES.size() &&
+         std::equal(first_lines.begin(), first_lines.end(), FILE_HEADER_LINES.begin());
 }
 
 bool sheet_holds_component() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 
 #include "app/model/model.h"
 #include "editing/editing.h"
@@ -41,9 +42,27 @@ bool text_in(const std::array<std::string_view, N>& set, std::string_view text) 
   return std::find(set.begin(), set.end(), text) != set.end();
 }
 
+// The codes of the multi-cell footprints, from the first anchor to the last footprint cell.
+struct FootprintCodes {
+  int first = 0;
+  int last = 0;
+};
+const FootprintCodes& footprint_codes() {
+  static const FootprintCodes codes = [] {
+    FootprintCodes c{MULTI_CELL_CODES.front(), 0};
+    for (int base : MULTI_CELL_CODES) {
+      c.first = std::min(c.first, base);
+      c.last = std::max(c.last, base + footprint_columns(base) * footprint_rows(base) - 1);
+    }
+    return c;
+  }();
+  return codes;
+}
+
 // The anchor code of the multi-cell family whose footprint contains `code` (anchor included),
 // or 0 for a one-cell code.
 int multi_cell_base(int code) {
+  if (code < footprint_codes().first || code > footprint_codes().last) return 0;
   for (int base : MULTI_CELL_CODES) {
     if (code >= base && code < base + footprint_columns(base) * footprint_rows(base)) return base;
   }
@@ -55,6 +74,7 @@ bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0
 }  // namespace
 
 bool is_accepted_cell_code(int code) {
+  if (code < ACCEPTED_CODE_RANGES[0].first || code > std::end(ACCEPTED_CODE_RANGES)[-1].last) return false;
   for (const CodeRange& r : ACCEPTED_CODE_RANGES)
     if (code >= r.first && code <= r.last) return true;
   return false;
@@ -78,10 +98,10 @@ bool loaded_component_fits(int x, int y, int code) {
 
 void place_loaded_component(int x, int y, int code) {
   if (!loaded_component_fits(x, y, code)) return;
-  delete_component_at(x, y);
-  // The removal may have taken the anchor with it (a second record for a cell of the same
-  // component): a footprint cell is then no longer written.
-  if (!loaded_component_fits(x, y, code)) return;
+  // What the cell holds is removed without painting: a reader redraws the whole sheet once after
+  // the last record. The removal may have taken the anchor with it (a second record for a cell
+  // of the same component): a footprint cell is then no longer written.
+  if (flow_sheet_grid[x][y] != 0 && remove_component_at(x, y) && !loaded_component_fits(x, y, code)) return;
   flow_sheet_grid[x][y] = static_cast<ComponentCode>(code);
 }
 
@@ -99,10 +119,17 @@ std::string loaded_number_text(int k, std::string_view text) {
 
 void store_loaded_field(int x, int y, int k, const std::string& value) {
   if (k < 0 || k >= FIELD_COUNT || !cell_on_grid(x, y)) return;
+  store_loaded_field_value(x, y, k, value);
+  update_data_state(x, y);
+}
+
+void store_loaded_field_value(int x, int y, int k, const std::string& value) {
+  if (k < 0 || k >= FIELD_COUNT || !cell_on_grid(x, y)) return;
   if (k == FIELD_ITEM_NUMBER) {
     component_data.set(x, y, k, value);
   } else if (k <= FIELD_VDW_B) {
-    component_data.set(x, y, k, loaded_number_text(k, value));
+    // A number text is never empty: the record takes the text over without a copy.
+    component_data.record(x, y)[static_cast<std::size_t>(k)] = loaded_number_text(k, value);
   } else if (k == FIELD_MEDIUM) {
     if (text_in(ACCEPTED_MEDIUM_CODES, value)) {
       component_data.set(x, y, FIELD_MEDIUM, value);
@@ -122,7 +149,6 @@ void store_loaded_field(int x, int y, int k, const std::string& value) {
     // state and the spare fields are never taken over from outside.
     component_data.set(x, y, k, "");
   }
-  update_data_state(x, y);
 }
 
 int read_record_integer(std::string_view text) {
@@ -148,13 +174,6 @@ std::string_view last_characters(std::string_view text, int n) {
     while (start > 0 && is_utf8_continuation(text[start])) --start;
   }
   return text.substr(start);
-}
-
-std::string_view without_last_character(std::string_view text) {
-  if (text.empty()) return text;
-  std::size_t end = text.size() - 1;
-  while (end > 0 && is_utf8_continuation(text[end])) --end;
-  return text.substr(0, end);
 }
 
 }  // namespace veskaro

@@ -39,9 +39,10 @@ bool is_accepted_cell_code(int code);
 bool loaded_component_fits(int x, int y, int code);
 
 // Writes one loaded cell code: when loaded_component_fits, removes the component covering (x, y)
-// with delete_component_at (journalled there) and writes the code into the cell. No journal step
+// with remove_component_at (journalled there) and writes the code into the cell. No journal step
 // for the placement itself; the footprint is not completed (each cell arrives by its own record).
-// Writes flow_sheet_grid and, through the removal, component_data and the journal.
+// Nothing is drawn: the caller redraws the sheet after the last record. Writes flow_sheet_grid
+// and, through the removal, component_data, the journal and the found register.
 void place_loaded_component(int x, int y, int code);
 
 // Writes one loaded field of cell (x, y). k outside 0..60 (or a cell off the grid) is ignored.
@@ -50,6 +51,9 @@ void place_loaded_component(int x, int y, int code);
 // medium and state codes (a refused one empties both); fields 32..60 are emptied. Then the data
 // state of the cell is recomputed with update_data_state. Writes component_data.
 void store_loaded_field(int x, int y, int k, const std::string& value);
+// The same without recomputing the data state: a reader that stores many fields of one cell
+// calls update_data_state once after the last of them.
+void store_loaded_field_value(int x, int y, int k, const std::string& value);
 
 // The stored form of a loaded number of field k (1..29): the text read as a number, held in
 // single precision, clamped to the single-precision bounds of k, written with sixteen decimals.
@@ -64,7 +68,5 @@ std::string loaded_number_text(int k, std::string_view text);
 int read_record_integer(std::string_view text);
 // The last n characters of a text (the whole text when it is shorter); characters, not bytes.
 std::string_view last_characters(std::string_view text, int n);
-// The text without its last character ("" for an empty text).
-std::string_view without_last_character(std::string_view text);
 
 }  // namespace veskaro

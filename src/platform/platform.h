@@ -68,7 +68,11 @@ constexpr int EVENT_RESTORE = 13109;
 // Sub-kind of an EVENT_CONTROL sent when a string field loses the keyboard focus.
 constexpr int CONTROL_FOCUS_LOST = 14001;
 
-// Key codes used with keyboard_is_key_down and the key events.
+// Key codes used with keyboard_is_key_down and the key events; the mouse buttons can be asked
+// for as keys too.
+constexpr int KEY_LEFT_BUTTON = 1;
+constexpr int KEY_RIGHT_BUTTON = 2;
+constexpr int KEY_MIDDLE_BUTTON = 4;
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_DELETE = 46;
@@ -79,10 +83,23 @@ constexpr int DROP_FILES = 15;
 
 // What the toolkit's input becomes:
 // - Mouse codes (512-522) come from a window's inner area and its canvas; labels and frames let
-//   clicks through to the window, every other control keeps its clicks and sends its own
-//   EVENT_CONTROL instead. A disabled window sends no mouse codes and no EVENT_CLOSE.
+//   clicks through to the window, every other control keeps its left clicks and sends its own
+//   EVENT_CONTROL instead. Buttons let the right and middle buttons through to the window, and
+//   every control that does not use the wheel lets it through. The right button in a multi-line
+//   editor is the window's (no edit menu of the toolkit). A disabled window sends no mouse codes
+//   and no EVENT_CLOSE.
+// - The mouse position and the keys and buttons held, read while an event is handled, are as
+//   they were at that event as long as later input waits in the queue, and as they are now once
+//   the queue is empty.
+// - Window notifications (5, 15, 13104, 13107-13109 and the focus loss) never come between a
+//   press of a mouse button and the input that follows it: one that arrives while the press is
+//   still queued goes before it, one that arrives after the press was taken follows the release.
 // - Key codes (256/257, key code in the word parameter) come from window 1 only, and not while
-//   a text field or editor has the keyboard focus.
+//   a text field or editor has the keyboard focus. Escape is the exception: its press is queued
+//   (256, key 27) for whichever program window it was typed in, text fields included; an Escape
+//   that closes one of the toolkit's own menus or dialogs does not count as pressed. The key
+//   state forgets Shift, Escape and Delete when a window of the program loses the keyboard, and
+//   every mouse and key event tells anew whether Shift is held.
 // - A string field that loses the keyboard focus (not to a menu) queues EVENT_CONTROL with
 //   CONTROL_FOCUS_LOST, then EVENT_REPAINT of its window; the click that took the focus
 //   follows. Removing the field or closing its window sends nothing.
@@ -109,7 +126,8 @@ int event_get_wheel_delta();
 // Keyboard and mouse, read on demand
 // ---------------------------------------------------------------------------------------------
 
-// True while the key is held (KEY_SHIFT, KEY_ESCAPE, KEY_DELETE).
+// True while the key is held (KEY_SHIFT, KEY_ESCAPE, KEY_DELETE) or the mouse button is held
+// (KEY_LEFT_BUTTON, KEY_RIGHT_BUTTON, KEY_MIDDLE_BUTTON; as the last mouse event said).
 bool keyboard_is_key_down(int key);
 // True when Escape was pressed since the last call of this function (reading clears it).
 bool keyboard_escape_pressed_since_last_query();
@@ -138,6 +156,8 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
 void window_close(int window);
 bool window_exists(int window);
 void window_set_title(int window, const std::string& title);
+// The window's title ("" for no window).
+std::string window_get_title(int window);
 void window_set_disabled(int window, bool disabled);
 bool window_is_disabled(int window);
 void window_activate(int window);
@@ -367,8 +387,18 @@ void clipboard_set_text(const std::string& text);
 std::string cp1252_to_utf8(const std::string& text);
 std::string utf8_to_cp1252(const std::string& text);
 
-// Reads a Windows-1252 text file as UTF-8 lines; a line ends at CR, LF, CR LF or NUL.
-// Returns false when the file cannot be opened.
+// Text files read line by line, so that only the line being read is held. A line ends at CR,
+// LF, CR LF or NUL (the line end is not part of it) and arrives as UTF-8 from Windows-1252; the
+// text after the last line end is a line when it is not empty.
+// Opens a file for reading; 0 when it cannot be opened.
+int text_file_open_read(const std::string& path);
+// The next line of an open file; false (and "") at its end or when reading failed.
+bool text_file_read_line(int file, std::string& line);
+// True when reading stopped at an error rather than at the end of the file.
+bool text_file_read_failed(int file);
+void text_file_close(int file);
+// Reads a whole text file into lines as above. Returns false when the file cannot be opened or
+// read.
 bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines);
 
 // Every file the program writes (text files here, pictures by image_save_*) is written safely:
@@ -412,6 +442,9 @@ struct ScriptEntry {
   bool shift = false;
   bool escape = false;
   bool del = false;
+  bool left_button = false;
+  bool right_button = false;
+  bool middle_button = false;
   // What the user did to a control just before this event: typed a text into it, ticked or
   // unticked it, or chose an entry of a drop-down list. Applied when the entry is taken.
   int input_control = 0;

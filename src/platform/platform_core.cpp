@@ -1,5 +1,6 @@
 // Start and end, the event queue, scripted input, keyboard and mouse state, windows.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -47,6 +48,8 @@ struct Event {
   int source_id = 0;
   int subkind = 0;
   std::int64_t word = 0;
+  QPoint mouse;  // where the mouse was when the event happened (screen coordinates)
+  int keys = 0;  // the keys and buttons held then (KeyState bits)
 };
 
 QApplication* application = nullptr;
@@ -63,7 +66,24 @@ bool shift_down = false;
 bool escape_down = false;
 bool delete_down = false;
 bool escape_latch = false;
-QPoint last_mouse_global(-100000, -100000);
+constexpr QPoint MOUSE_OUTSIDE(-100000, -100000);
+QPoint last_mouse_global = MOUSE_OUTSIDE;
+Qt::MouseButtons buttons_held;  // as the last mouse event said
+
+// The keys and buttons held, as bits.
+enum KeyState { HELD_SHIFT = 1, HELD_ESCAPE = 2, HELD_DELETE = 4, HELD_LEFT = 8, HELD_RIGHT = 16, HELD_MIDDLE = 32 };
+
+int keys_held_now() {
+  return (shift_down ? HELD_SHIFT : 0) | (escape_down ? HELD_ESCAPE : 0) | (delete_down ? HELD_DELETE : 0) |
+         (buttons_held.testFlag(Qt::LeftButton) ? HELD_LEFT : 0) |
+         (buttons_held.testFlag(Qt::RightButton) ? HELD_RIGHT : 0) |
+         (buttons_held.testFlag(Qt::MiddleButton) ? HELD_MIDDLE : 0);
+}
+
+// A press of the program's mouse codes whose release has not been queued yet (0 when none).
+int held_press = 0;
+// Window notifications that came while such a press was already taken; queued after its release.
+std::deque<Event> held_back;
 
 // Scripted mode.
 bool scripted = false;
@@ -113,6 +133,21 @@ int windows_key_code(int qt_key) {
   }
 }
 
+// The control of the inner area under a position of it (nullptr over the canvas or nothing).
+QWidget* control_at(WindowRecord& record, QPoint position) {
+  QWidget* hit = record.client->childAt(position);
+  while (hit && hit->parentWidget() != record.client.data()) hit = hit->parentWidget();
+  return hit == record.canvas.data() ? nullptr : hit;
+}
+
+// The multi-line editor control that an object is, or whose viewport it is.
+QPlainTextEdit* editor_of(QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  auto* editor = qobject_cast<QPlainTextEdit*>(object);
+  if (!editor) editor = qobject_cast<QPlainTextEdit*>(object->parent());
+  return editor && control_number_of(editor) != 0 ? editor : nullptr;
+}
+
 // True for the widgets whose mouse input is the window's own: the inner area and the canvas.
 // (The inner area covers the whole window below the menu bar, so what reaches the top-level
 // widget itself was passed on by a child that did not take it.)
@@ -125,9 +160,8 @@ bool is_background(QObject* object, WindowRecord& record) {
 // every other control (toolbar and status bar among them) keeps its clicks.
 bool passed_on_by_a_control(QObject* object, WindowRecord& record, QPoint position) {
   if (object != record.client.data()) return false;
-  QWidget* hit = record.client->childAt(position);
-  while (hit && hit->parentWidget() != record.client.data()) hit = hit->parentWidget();
-  if (!hit || hit == record.canvas.data()) return false;
+  QWidget* hit = control_at(record, position);
+  if (!hit) return false;
   return !qobject_cast<QLabel*>(hit) && !qobject_cast<QGroupBox*>(hit);
 }
 
@@ -176,17 +210,25 @@ class EventMapper : public QObject {
       case QEvent::Resize: resize(object); return false;
       case QEvent::WindowStateChange: state_change(object, static_cast<QWindowStateChangeEvent*>(event)); return false;
       case QEvent::WindowActivate: activate(object); return false;
+      case QEvent::WindowDeactivate:
+        // The window lost the keyboard: releases typed elsewhere never reach it.
+        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first)
+          shift_down = escape_down = delete_down = false;
+        return false;
+      case QEvent::ContextMenu: return editor_of(object) != nullptr;
       case QEvent::DragEnter:
       case QEvent::DragMove: return drag(object, static_cast<QDragMoveEvent*>(event));
       case QEvent::Drop: return drop(object, static_cast<QDropEvent*>(event));
       case QEvent::Enter:
-        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        // Where the mouse came in, also over a control: a move that a control reports for its
+        // window on entering takes its position from here.
+        if (object->isWidgetType() && window_of_object(object).first)
           last_mouse_global = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         return false;
       case QEvent::Leave:
         // The mouse left one of the windows: it is outside every inner area until it comes back.
         if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first)
-          last_mouse_global = QPoint(-100000, -100000);
+          last_mouse_global = MOUSE_OUTSIDE;
         return false;
       case QEvent::ApplicationDeactivate:
         // Releases that happen while another program has the keyboard never reach us.
@@ -200,25 +242,44 @@ class EventMapper : public QObject {
   const QEvent* last_key_event = nullptr;
   std::uint64_t last_key_stamp = 0;
   int last_key_type = 0;
+  int last_key_code = 0;
 
   bool mouse(QObject* object, QMouseEvent* event) {
+    // Menus and dialogs of the toolkit see releases of presses made on the program's windows.
+    buttons_held = event->buttons();
     auto [number, record] = window_of_object(object);
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
     shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!record->top->isEnabled() && is_background(object, *record)) return true;
+    if (editor_right_button(object, event, number)) return true;
     if (!is_background(object, *record)) return false;
-    if (passed_on_by_a_control(object, *record, event->position().toPoint())) return false;
-    if (!record->top->isEnabled()) return true;
+    // Buttons use the left button only; the right and middle buttons reach the window through
+    // them (a right click on a palette button is a right click into the palette margin).
+    if (passed_on_by_a_control(object, *record, event->position().toPoint()) &&
+        !(event->button() != Qt::LeftButton && event->type() != QEvent::MouseMove &&
+          qobject_cast<QAbstractButton*>(control_at(*record, event->position().toPoint()))))
+      return false;
     int code = EVENT_MOUSE_MOVE;
     if (event->type() != QEvent::MouseMove) code = mouse_code(event->type(), event->button());
     if (code != 0) queue_event(code, number);
     return true;
   }
 
+  // The right button in a multi-line editor belongs to the window (which shows its own popup
+  // menu); the editor neither moves its caret nor shows the toolkit's edit menu for it.
+  bool editor_right_button(QObject* object, QMouseEvent* event, int number) {
+    if (event->type() == QEvent::MouseMove || event->button() != Qt::RightButton) return false;
+    if (!editor_of(object)) return false;
+    queue_event(event->type() == QEvent::MouseButtonRelease ? EVENT_RIGHT_UP : EVENT_RIGHT_DOWN, number);
+    return true;
+  }
+
+  // Wheel turns that no control takes (buttons, the toolbar and the status bar let them through)
+  // reach the window wherever the mouse is over it.
   bool wheel(QObject* object, QWheelEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !is_background(object, *record)) return false;
-    if (passed_on_by_a_control(object, *record, event->position().toPoint())) return false;
     last_mouse_global = event->globalPosition().toPoint();
     const int delta = event->angleDelta().y();
     if (delta == 0) return true;
@@ -228,20 +289,39 @@ class EventMapper : public QObject {
   }
 
   void key(QObject* object, QKeyEvent* event) {
+    // The desktop hands a key event to the toolkit's window object first, which passes the same
+    // event on to the widget with the focus: only what reaches a widget counts.
+    if (!object->isWidgetType()) return;
     // A key event that no widget takes is offered to the parents again; count it once.
-    if (event == last_key_event && event->timestamp() == last_key_stamp && event->type() == last_key_type)
+    if (event == last_key_event && event->timestamp() == last_key_stamp && event->type() == last_key_type &&
+        event->key() == last_key_code)
       return;
     last_key_event = event;
     last_key_stamp = event->timestamp();
     last_key_type = event->type();
+    last_key_code = event->key();
     const int code = windows_key_code(event->key());
     const bool down = event->type() == QEvent::KeyPress;
     if (event->isAutoRepeat() && !down) return;
-    record_key(code, down);
     auto [number, record] = window_of_object(object);
-    // Typing into a text field is the field's business, not the main window's.
+    // An Escape that closes one of the toolkit's menus or dialogs is theirs: it is not "pressed"
+    // for the program's loops.
+    const bool latch = escape_latch;
+    record_key(code, down);
+    if (number == 0) escape_latch = latch;
+    // Every other key tells whether Shift is held (its release may have gone to another program).
+    if (code != KEY_SHIFT) shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (number == 0) return;
+    // Escape ends the data window and a dragged block wherever it is typed, also in a text
+    // field: its press is queued for its window, so that a loop waiting for input sees it at once.
     const QWidget* focus = QApplication::focusWidget();
-    if (focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))) return;
+    const bool typing = focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus));
+    if (code == KEY_ESCAPE && down && (typing || number != 1)) {
+      queue_event(EVENT_KEY_DOWN, number, 0, 0, code);
+      return;
+    }
+    // Typing into a text field is the field's business, not the main window's.
+    if (typing) return;
     if (number == 1 && code != 0) queue_event(down ? EVENT_KEY_DOWN : EVENT_KEY_UP, 1, 0, 0, code);
   }
 
@@ -366,6 +446,11 @@ int take_queued() {
   return current.code;
 }
 
+// Where the mouse was and which keys were held for the event being handled: as at that event
+// while later input waits in the queue, as they are now once the program has caught up.
+QPoint mouse_for_current_event() { return queue.empty() ? last_mouse_global : current.mouse; }
+int keys_for_current_event() { return queue.empty() ? keys_held_now() : current.keys; }
+
 // Brings a window to the front; the off-screen platform has no stacking order to change.
 void raise_window(QWidget* top) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
@@ -378,9 +463,65 @@ QRect screen_area() {
 
 }  // namespace
 
+namespace {
+
+// Window notifications: they tell the program about its windows, not what the user did.
+bool is_notification(const Event& event) {
+  switch (event.code) {
+    case EVENT_SIZE:
+    case EVENT_REPAINT:
+    case EVENT_ACTIVATE:
+    case EVENT_MINIMIZE:
+    case EVENT_MAXIMIZE:
+    case EVENT_RESTORE: return true;
+    case EVENT_CONTROL: return event.subkind == CONTROL_FOCUS_LOST;
+    default: return false;
+  }
+}
+
+int release_of(int press) {
+  switch (press) {
+    case EVENT_LEFT_DOWN: return EVENT_LEFT_UP;
+    case EVENT_RIGHT_DOWN: return EVENT_RIGHT_UP;
+    case EVENT_MIDDLE_DOWN: return EVENT_MIDDLE_UP;
+    default: return 0;
+  }
+}
+
+void release_held_back() {
+  while (!held_back.empty()) {
+    queue.push_back(held_back.front());
+    held_back.pop_front();
+  }
+}
+
+}  // namespace
+
+// The loops read "the event after the press" as the user's next step (a move, the release), so
+// nothing the desktop says about the windows may come between a press and the input that
+// follows it: a notification that arrives while a press waits in the queue goes before the
+// press; one that arrives after the program took the press waits for the release (or for any
+// other input that is not a mouse move).
 void queue_event(int code, int window, int source_id, int subkind, std::int64_t word) {
   if (scripted || shutting_down) return;
-  queue.push_back(Event{code, window, source_id, subkind, word});
+  const Event event{code, window, source_id, subkind, word, last_mouse_global, keys_held_now()};
+  if (held_press != 0 && is_notification(event)) {
+    auto press = std::find_if(queue.rbegin(), queue.rend(), [](const Event& e) { return e.code == held_press; });
+    if (press != queue.rend()) {
+      queue.insert(std::next(press).base(), event);
+    } else {
+      held_back.push_back(event);
+    }
+    return;
+  }
+  const bool ends_press = held_press != 0 && code != EVENT_MOUSE_MOVE;
+  if (ends_press && code != release_of(held_press)) release_held_back();
+  queue.push_back(event);
+  if (ends_press) {
+    if (code == release_of(held_press)) release_held_back();
+    held_press = 0;
+  }
+  if (release_of(code) != 0) held_press = code;
 }
 
 WindowRecord* find_window(int window) {
@@ -482,6 +623,8 @@ void platform_shutdown() {
   free_all_pictures();
   forget_all_menus();
   queue.clear();
+  held_back.clear();
+  held_press = 0;
   current = Event{};
   // The application object and its event mapping stay: the layer remains usable afterwards.
   shutting_down = false;
@@ -579,12 +722,21 @@ bool keyboard_is_key_down(int key) {
     if (key == KEY_SHIFT) return script_input.shift;
     if (key == KEY_ESCAPE) return script_input.escape;
     if (key == KEY_DELETE) return script_input.del;
+    if (key == KEY_LEFT_BUTTON) return script_input.left_button;
+    if (key == KEY_RIGHT_BUTTON) return script_input.right_button;
+    if (key == KEY_MIDDLE_BUTTON) return script_input.middle_button;
     return false;
   }
-  if (key == KEY_SHIFT) return shift_down;
-  if (key == KEY_ESCAPE) return escape_down;
-  if (key == KEY_DELETE) return delete_down;
-  return false;
+  const int held = keys_for_current_event();
+  switch (key) {
+    case KEY_SHIFT: return held & HELD_SHIFT;
+    case KEY_ESCAPE: return held & HELD_ESCAPE;
+    case KEY_DELETE: return held & HELD_DELETE;
+    case KEY_LEFT_BUTTON: return held & HELD_LEFT;
+    case KEY_RIGHT_BUTTON: return held & HELD_RIGHT;
+    case KEY_MIDDLE_BUTTON: return held & HELD_MIDDLE;
+    default: return false;
+  }
 }
 
 bool keyboard_escape_pressed_since_last_query() {
@@ -601,9 +753,8 @@ QPoint cursor_in_window(int window) {
   }
   WindowRecord* record = find_window(window);
   if (!record || !record->client) return {-1, -1};
-  // The position of the last mouse event: the program reads the mouse right after the event
-  // it handles, and this stays true to what the events said (also for simulated input).
-  const QPoint local = record->client->mapFromGlobal(last_mouse_global);
+  // The position the events said (also for simulated input), not the pointer's.
+  const QPoint local = record->client->mapFromGlobal(mouse_for_current_event());
   if (!record->client->rect().contains(local)) return {-1, -1};
   return local;
 }
@@ -699,6 +850,11 @@ void window_set_title(int window, const std::string& title) {
   if (WindowRecord* record = find_window(window)) record->top->setWindowTitle(to_qstring(title));
 }
 
+std::string window_get_title(int window) {
+  const WindowRecord* record = find_window(window);
+  return record ? from_qstring(record->top->windowTitle()) : std::string();
+}
+
 void window_set_disabled(int window, bool disabled) {
   if (WindowRecord* record = find_window(window)) record->top->setEnabled(!disabled);
 }
@@ -784,6 +940,8 @@ void script_begin() {
   script.clear();
   requester_answers.clear();
   queue.clear();
+  held_back.clear();
+  held_press = 0;
   script_taken = 0;
   script_input = ScriptEntry{};
   escape_latch = false;

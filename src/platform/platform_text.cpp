@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,32 +206,128 @@ std::string cp1252_to_utf8(const std::string& text) { return convert(to_utf8(), 
 
 std::string utf8_to_cp1252(const std::string& text) { return convert(from_utf8(), text, true); }
 
-bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
+namespace {
+
+// One text file open for reading: the file, the bytes read ahead of the lines given out so far,
+// and whether the last line ended at a CR (a LF right after it then belongs to that line end).
+struct TextFileReader {
+  std::FILE* file = nullptr;
+  std::vector<char> buffer = std::vector<char>(65536);
+  std::size_t position = 0;
+  std::size_t filled = 0;
+  bool after_cr = false;
+  bool at_end = false;
+  bool failed = false;
+  // True when every byte of the block is plain ASCII (no line of it needs converting).
+  bool block_ascii = true;
+};
+
+// The open files by handle - 1; a closed file leaves an empty slot for the next one.
+std::vector<std::unique_ptr<TextFileReader>> text_file_readers;
+
+TextFileReader* text_file_reader(int file) {
+  if (file < 1 || file > static_cast<int>(text_file_readers.size())) return nullptr;
+  return text_file_readers[static_cast<std::size_t>(file - 1)].get();
+}
+
+// Reads the next block of the file; false at the end of the file or on a read error.
+bool refill(TextFileReader& reader) {
+  if (reader.at_end) return false;
+  reader.position = 0;
+  reader.filled = std::fread(reader.buffer.data(), 1, reader.buffer.size(), reader.file);
+  unsigned char seen = 0;
+  for (std::size_t i = 0; i < reader.filled; ++i) seen |= static_cast<unsigned char>(reader.buffer[i]);
+  reader.block_ascii = (seen & 0x80) == 0;
+  if (reader.filled > 0) return true;
+  reader.at_end = true;
+  reader.failed = std::ferror(reader.file) != 0;
+  return false;
+}
+
+bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// Windows-1252 to UTF-8 in place; a line of plain ASCII, as nearly every line of the program's
+// files is, stays as it is.
+void finish_line(std::string& line, bool beyond_ascii) {
+  if (beyond_ascii) line = cp1252_to_utf8(line);
+}
+
+}  // namespace
+
+int text_file_open_read(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::string bytes;
-  char chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return false;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n' || c == '\0') {
-      lines.push_back(cp1252_to_utf8(bytes.substr(start, i - start)));
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      ++i;
-      start = i;
-    } else {
-      ++i;
+  if (!file) return 0;
+  auto reader = std::make_unique<TextFileReader>();
+  reader->file = file;
+  for (std::size_t i = 0; i < text_file_readers.size(); ++i) {
+    if (!text_file_readers[i]) {
+      text_file_readers[i] = std::move(reader);
+      return static_cast<int>(i) + 1;
     }
   }
-  if (start < bytes.size()) lines.push_back(cp1252_to_utf8(bytes.substr(start)));
-  return true;
+  text_file_readers.push_back(std::move(reader));
+  return static_cast<int>(text_file_readers.size());
+}
+
+bool text_file_read_line(int file, std::string& line) {
+  line.clear();
+  TextFileReader* reader = text_file_reader(file);
+  if (!reader) return false;
+  bool beyond_ascii = false;
+  for (;;) {
+    if (reader->position == reader->filled && !refill(*reader)) {
+      // The text after the last line end is a line of its own when there is any.
+      if (line.empty()) return false;
+      finish_line(line, beyond_ascii);
+      return true;
+    }
+    const char* begin = reader->buffer.data() + reader->position;
+    const char* end = reader->buffer.data() + reader->filled;
+    if (reader->after_cr) {
+      reader->after_cr = false;
+      if (*begin == '\n') {
+        ++reader->position;
+        continue;
+      }
+    }
+    // Up to the next CR, LF or NUL (every byte above CR is none of them), noting whether a byte
+    // beyond ASCII came by.
+    const char* stop = begin;
+    while (stop != end && (static_cast<unsigned char>(*stop) > '\r' || !is_line_end(*stop))) ++stop;
+    if (!reader->block_ascii)
+      beyond_ascii = beyond_ascii || std::any_of(begin, stop, [](char c) { return (c & 0x80) != 0; });
+    line.append(begin, stop);
+    reader->position += static_cast<std::size_t>(stop - begin);
+    if (stop == end) continue;
+    reader->after_cr = *stop == '\r';
+    ++reader->position;
+    finish_line(line, beyond_ascii);
+    return true;
+  }
+}
+
+bool text_file_read_failed(int file) {
+  const TextFileReader* reader = text_file_reader(file);
+  return reader != nullptr && reader->failed;
+}
+
+void text_file_close(int file) {
+  TextFileReader* reader = text_file_reader(file);
+  if (!reader) return;
+  std::fclose(reader->file);
+  text_file_readers[static_cast<std::size_t>(file - 1)].reset();
+}
+
+bool text_file_read_lines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  const int file = text_file_open_read(path);
+  if (file == 0) return false;
+  std::string line;
+  while (text_file_read_line(file, line)) lines.push_back(line);
+  const bool failed = text_file_read_failed(file);
+  text_file_close(file);
+  if (failed) lines.clear();
+  return !failed;
 }
 
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines) {

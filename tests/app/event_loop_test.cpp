@@ -350,9 +350,21 @@ TEST_F(EventLoopTest, AMiddlePressWithoutMoveOrInThePaletteMarginDoesNotPan) {
 // Window size and close
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(EventLoopTest, ASizeChangeIsAppliedOnlyAtTheNextLeftReleaseMaximisingAtOnce) {
+TEST_F(EventLoopTest, ASizeChangeIsAppliedAtOnceWithNoButtonHeld) {
   window_resize(WIN_MAIN, 900, 700);
   push(EVENT_SIZE);
+  main_loop_pass();
+  EXPECT_EQ(resize_pending, "");
+  EXPECT_EQ(window_inner_width, 900);
+  EXPECT_EQ(window_inner_height, window_get_inner_height(WIN_MAIN));
+  EXPECT_EQ(screen_get_width(WIN_MAIN), 900 - 115);
+}
+
+TEST_F(EventLoopTest, ASizeChangeWithAButtonHeldIsAppliedAtTheNextLeftReleaseMaximisingAtOnce) {
+  window_resize(WIN_MAIN, 900, 700);
+  ScriptEntry size = at(EVENT_SIZE, -1, -1);
+  size.left_button = true;
+  script_push(size);
   main_loop_pass();
   EXPECT_EQ(resize_pending, KEY_RESIZE_PENDING);
   EXPECT_EQ(window_inner_width, 840);

@@ -31,10 +31,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_program_state();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veskaro_mainloop_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_mainloop_");
     program_directory = folder_.string() + "/";
     program_end_simulated = true;
     program_ended = false;
@@ -46,13 +43,7 @@ class MainWindowTest : public ::testing::Test {
     fill_component_name_table();
     fill_field_name_table();
     fill_medium_name_table();
-    open_main_window();
-    build_main_menu();
-    create_toolbar();
-    create_status_bar();
-    cut_palette_icons();
-    create_palette_buttons();
-    set_menu_state(MENU_STATE_INITIAL);
+    build_main_window();
     clear_grid_and_history();
     set_component_extent(0);
     script_set_foreground(WIN_MAIN);

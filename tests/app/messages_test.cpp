@@ -159,7 +159,7 @@ TEST_F(MessagesTest, TheTableHoldsItsNumbersInEveryLanguage) {
     EXPECT_NE(german, english) << number;
     EXPECT_NE(spanish, english) << number;
   }
-  EXPECT_EQ(known, 130);  // the 129 of the checks and calculations, and the file message
+  EXPECT_EQ(known, 131);  // the 129 of the checks and calculations, and the two file messages
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,10 +32,7 @@ class PreferencesFile : public ::testing::Test {
   void SetUp() override {
     reset_program_state();
     reset_shown_messages();
-    folder_ = fs::temp_directory_path() / ("veskaro_prefs_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_prefs_");
     program_directory = folder_.string() + "/";
     // The user's configuration folder lies in the test's folder too.
     if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;

@@ -23,10 +23,7 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_program_state();
-    folder_ = fs::temp_directory_path() /
-              ("veskaro_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_startup_");
     program_path_override = (folder_ / "veskaro").string();
     program_end_simulated = true;
     program_ended = false;

@@ -2,9 +2,11 @@
 // the test stages, the dispatch table and the rebuild of the data window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/language.h"
 #include "app/menus.h"
 #include "app/messages.h"
@@ -14,6 +16,7 @@
 #include "datawindow/calculation_run.h"
 #include "datawindow/data_window.h"
 #include "editing/editing.h"
+#include "files/save_question.h"
 #include "platform/platform.h"
 #include "queries/property_tables.h"
 #include "test_support.h"
@@ -298,6 +301,98 @@ TEST_F(CalculationRunTest, EveryButtonOfTheLayoutHasItsRowOfTheSameKind) {
       EXPECT_EQ(calculation_row(k).kind, expected) << "button " << k;
     }
     window_close(WIN_DATA);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes of the data and the unsaved-changes question
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(CalculationRunTest, EveryChangeOfDataMakesNewAskAboutUnsavedChanges) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool changed;
+  };
+  const auto typed = [](int k, const char* text) {
+    return [k, text] {
+      open_window(12, 10);
+      control_set_text(DATA_VALUE_BASE + k, text);
+      store_component_data_window(12, 10);
+    };
+  };
+  const Case cases[] = {
+      {"a value typed into the data window", typed(FIELD_KV, "12"), true},
+      {"a value emptied in the data window", typed(FIELD_KV, ""), true},
+      {"a new item tag", typed(FIELD_ITEM_NUMBER, "V-2"), true},
+      {"the data window left as it was shown", [] {
+         open_window(12, 10);
+         store_component_data_window(12, 10);
+       },
+       false},
+      {"a value a prompt enters into the sheet", [] {
+         enter_prompted_values = "ja";
+         ScriptEntry ok;
+         ok.code = EVENT_CONTROL;
+         ok.window = WIN_PROMPT_REQUIRED;
+         ok.source_id = 5106;
+         ok.input_control = 5006;
+         ok.input_text = "60";
+         script_push(ok);
+         ask_required_value(12, 10, FIELD_ZETA, FIELD_NOMINAL_DIAMETER);
+       },
+       true},
+      {"a value a prompt only uses", [] {
+         enter_prompted_values = "nein";
+         ScriptEntry ok;
+         ok.code = EVENT_CONTROL;
+         ok.window = WIN_PROMPT_REQUIRED;
+         ok.source_id = 5106;
+         ok.input_control = 5006;
+         ok.input_text = "60";
+         script_push(ok);
+         ask_required_value(12, 10, FIELD_ZETA, FIELD_NOMINAL_DIAMETER);
+       },
+       false},
+      {"a calculated result", [] {
+         open_window(12, 10);
+         run_calculation(DATA_BUTTON_BASE + FIELD_ZETA);
+       },
+       true},
+      {"a calculation the sheet test stops", [] {
+         flow_sheet_grid[14][10] = 0;  // the line ends open
+         open_window(12, 10);
+         answer_messages(1);
+         run_calculation(DATA_BUTTON_BASE + FIELD_ZETA);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear_grid_and_history();
+    clear_all_component_data();
+    load(VALVE_LINE);
+    component_data.set(11, 10, FIELD_NOMINAL_DIAMETER, "0.05");
+    component_data.set(12, 10, FIELD_KV, "10");
+    component_data.set(12, 10, FIELD_ITEM_NUMBER, "V-1");
+    sheet_unsaved.clear();  // as after Open or Save
+    script_begin();
+    script_set_foreground(1);
+    c.change();
+    EXPECT_EQ(sheet_unsaved, c.changed ? std::string(KEY_SHEET_UNSAVED) : std::string());
+    // New asks about the changes (answered with Cancel, which keeps the sheet); without changes
+    // it empties the sheet at once.
+    if (c.changed) {
+      ScriptEntry cancel;
+      cancel.code = EVENT_CONTROL;
+      cancel.window = WIN_SAVE_QUESTION;
+      cancel.source_id = SAVEQ_CANCEL;
+      script_push(cancel);
+    }
+    new_flowsheet();
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_EQ(flow_sheet_grid[12][10] == 401, c.changed);
+    if (window_exists(WIN_DATA)) window_close(WIN_DATA);
   }
 }
 

@@ -268,8 +268,12 @@ TEST_F(DataWindowTest, WaysOfLeavingTheWindow) {
       {"right press on the main window", {event(EVENT_RIGHT_DOWN)}, 1, EVENT_RIGHT_DOWN},
       {"middle press", {event(EVENT_MIDDLE_DOWN)}, 1, EVENT_MIDDLE_DOWN},
       {"palette button", {event(EVENT_CONTROL, 1, 402)}, 1, EVENT_CONTROL},
-      {"main-window click ignored while window 2 is in front, then close",
-       {event(EVENT_LEFT_UP), close_box()}, 2, EVENT_CLOSE},
+      {"a release on the data window itself is ignored, then close",
+       {event(EVENT_LEFT_UP, WIN_DATA), close_box()}, 2, EVENT_CLOSE},
+      {"left release on the main window before the desktop reports it active",
+       {event(EVENT_LEFT_UP)}, 2, EVENT_LEFT_UP},
+      {"menu of the main window before the desktop reports it active, then close",
+       {event(EVENT_MENU, 1, 4102), close_box()}, 2, EVENT_CLOSE},
   };
   put(20, 20, 511);
   for (const Case& c : cases) {
@@ -285,14 +289,49 @@ TEST_F(DataWindowTest, WaysOfLeavingTheWindow) {
   }
 }
 
-TEST_F(DataWindowTest, FocusLossWritesBackAndTheFollowingRepaintCountsAsRightPress) {
+TEST_F(DataWindowTest, FocusLossWritesBackAndTheClickAfterItsRepaintDecides) {
+  struct Case {
+    const char* name;
+    ScriptEntry after_repaint;  // the click that moved the focus
+    int ending;
+  };
+  const Case cases[] = {
+      {"click on the sheet", event(EVENT_LEFT_UP), EVENT_LEFT_UP},
+      {"right click on the sheet", event(EVENT_RIGHT_DOWN), EVENT_RIGHT_DOWN},
+      {"close box", close_box(), EVENT_CLOSE},
+  };
   put(20, 20, 511);
   unit_pressure = "Pa abs";
-  script_push(typed(2, "200000"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script_begin();
+    script_set_foreground(1);
+    component_data.set(20, 20, FIELD_PRESSURE, "");
+    script_push(typed(2, "200000"));
+    script_push(event(EVENT_REPAINT, WIN_DATA));
+    script_push(c.after_repaint);
+    run_component_data_window(20, 20);
+    EXPECT_EQ(event_code, c.ending);
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_NEAR(read_decimal_number(component_data.get(20, 20, FIELD_PRESSURE)), 200000.0, 1e-9);
+  }
+}
+
+TEST_F(DataWindowTest, FocusLossToTheMainWindowMenuKeepsTheWindowOpenForTheMenu) {
+  // The focus goes to the main window when the user picks a unit there: the window stays, is
+  // rebuilt in the new unit and ends only with the close box.
+  put(20, 20, 501);
+  unit_diameter = "mm";
+  script_set_foreground(1);
+  script_push(typed(FIELD_NOMINAL_DIAMETER, "60"));
   script_push(event(EVENT_REPAINT, WIN_DATA));
+  script_push(event(EVENT_MENU, 1, 4102));
+  script_push(close_box());
   run_component_data_window(20, 20);
-  EXPECT_EQ(event_code, EVENT_RIGHT_DOWN);
-  EXPECT_NEAR(read_decimal_number(component_data.get(20, 20, FIELD_PRESSURE)), 200000.0, 1e-9);
+  EXPECT_EQ(unit_diameter, "in");
+  EXPECT_NEAR(read_decimal_number(component_data.get(20, 20, FIELD_NOMINAL_DIAMETER)), 0.06, 1e-12);
+  EXPECT_EQ(event_code, EVENT_CLOSE);
+  EXPECT_EQ(script_remaining(), 0);
 }
 
 TEST_F(DataWindowTest, KeypadEditsTheFieldThatLostTheFocusLast) {
@@ -341,8 +380,9 @@ TEST_F(DataWindowTest, AirStoresBothDigitsAtOnceAlsoWhenLeftWithEscape) {
   EXPECT_EQ(component_data.get(20, 20, FIELD_MEDIUM), "4");
   EXPECT_EQ(component_data.get(20, 20, FIELD_STATE), "9");
   EXPECT_EQ(event_code, EVENT_LEFT_UP);
-  // A medium change alone is not journalled.
+  // A medium change alone is not journalled, but it is a change of the sheet.
   EXPECT_EQ(history_undo_count, 0);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
 }
 
 TEST_F(DataWindowTest, ClosingRecordsOneUndoableStepForAChangedPipeOnly) {

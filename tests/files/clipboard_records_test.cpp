@@ -1,5 +1,6 @@
 // Clipboard and drop records: the copied text, reading it back, and where the reader stops.
 #include <string>
+#include <vector>
 
 #include "files/clipboard_records.h"
 #include "files/files_fixture.h"
@@ -83,7 +84,7 @@ TEST_F(ClipboardRecordsTest, TheReaderSkipsSingleEmptyLinesAndStopsAtAnythingEls
       {"foreign text", first + "hello\r\n" + second, true, false},
       {"first record on line 10", nine_lines + first + second, true, true},
       {"first record on line 11", nine_lines + "j\r\n" + first + second, false, false},
-      {"bare line feeds", "Fitting\nPosition x 010\nPosition y 010\nItem 501\n", false, false},
+
       {"no line end at all after the last record", first + "Fitting\r\nPosition x 020\r\nPosition y 010\r\nItem 501",
        true, true},
       {"position off the grid", cell_record(0, 10, 501) + second, false, true},
@@ -165,6 +166,70 @@ TEST_F(ClipboardRecordsTest, EmptyTextsAndUnknownSourcesReadNothing) {
   read_component_records_text("");
   read_component_records_text("\r\n\r\n\r\n");
   EXPECT_EQ(flow_sheet_grid[10][10], 0);
+}
+
+// Every occupied cell with its code and every non-empty field, as text, for comparing sheets.
+std::vector<std::string> sheet_contents() {
+  std::vector<std::string> contents;
+  for (int x = 0; x < GRID_SIZE; ++x)
+    for (int y = 0; y < GRID_SIZE; ++y) {
+      if (flow_sheet_grid[x][y] != 0)
+        contents.push_back(std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(flow_sheet_grid[x][y]));
+      for (int k = 0; k < FIELD_COUNT; ++k)
+        if (!component_data.get(x, y, k).empty())
+          contents.push_back(std::to_string(x) + "," + std::to_string(y) + " field " + std::to_string(k) + ": " +
+                             component_data.get(x, y, k));
+    }
+  return contents;
+}
+
+std::string with_line_ends(const std::string& crlf_text, const std::string& line_end) {
+  std::string text;
+  for (std::size_t start = 0, end; (end = crlf_text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    text += crlf_text.substr(start, end - start) + line_end;
+  return text;
+}
+
+TEST_F(ClipboardRecordsTest, CrLfLfAndCrTextsGiveTheSameRecords) {
+  put_component(10, 20, 101);
+  component_data.set(10, 20, FIELD_ITEM_NUMBER, "B-1 Öl");
+  component_data.set(10, 20, FIELD_PRESSURE, "200000");
+  component_data.set(10, 20, FIELD_MEDIUM, "1");
+  component_data.set(10, 20, FIELD_STATE, "5");
+  put_component(11, 30, 501);
+  component_data.set(11, 30, FIELD_ITEM_NUMBER, "P 7");
+  const std::string crlf = clipboard_record_text(10, 20, 12, 30);
+  std::string file_text;
+  for (const std::string& line : flowsheet_file_lines()) file_text += line + "\r\n";
+
+  create_model();
+  read_component_records_text(crlf);
+  const std::vector<std::string> expected = sheet_contents();
+  ASSERT_EQ(expected.size(), 15u + 1u + 5u + 2u);  // 16 cells; tag, pressure, medium, state, data states
+
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"CR LF", crlf},
+      {"LF", with_line_ends(crlf, "\n")},
+      {"CR", with_line_ends(crlf, "\r")},
+      {"LF without a line end after the last line", with_line_ends(crlf, "\n").substr(0, with_line_ends(crlf, "\n").size() - 1)},
+      {"file text with LF", with_line_ends(file_text, "\n")},
+      {"file text with CR", with_line_ends(file_text, "\r")},
+  };
+  for (const Case& c : cases) {
+    for (std::string_view source : {SOURCE_CLIPBOARD, SOURCE_DROP}) {
+      SCOPED_TRACE(std::string(c.name) + " from " + std::string(source));
+      create_model();
+      redraw_pause_ms = 0;
+      if (source == SOURCE_CLIPBOARD) clipboard_set_text(c.text);
+      if (source == SOURCE_DROP) script_set_drop(DROP_TEXT, c.text);
+      import_components_from_text(source);
+      EXPECT_EQ(sheet_contents(), expected);
+    }
+  }
 }
 
 }  // namespace

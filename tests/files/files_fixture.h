@@ -25,10 +25,7 @@ class FilesTest : public ::testing::Test {
     ui_language = "englisch";
     save_question_enabled = "ja";
     main_window_title = "VESKARO 5.0 - process engineering software";
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veskaro-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = make_test_folder("veskaro-files-");
   }
   void TearDown() override {
     script_end();

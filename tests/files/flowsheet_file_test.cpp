@@ -327,12 +327,45 @@ TEST_F(FlowsheetFileTest, OnlyTheKeywordsAndTheLinesAfterThemCount) {
   EXPECT_EQ(component_data.get(20, 20, FIELD_ITEM_NUMBER), "lost with its refused cell? no");
 }
 
+TEST_F(FlowsheetFileTest, EveryCellEndsWithTheDataStateOfTheFieldsItGot) {
+  const std::vector<std::string> a = {"Fitting", "Position x 010", "Position y 010", "Item 501"};
+  const std::vector<std::string> b = {"Fitting", "Position x 020", "Position y 010", "Item 401"};
+  const std::vector<std::string> tag = {"Data", "Type 00", "P-1"};
+  const std::vector<std::string> pressure = {"Data", "Type 02", "100000"};
+  const std::vector<std::string> state = {"Data", "Type 60", "mit statischen Daten"};
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> records;
+    std::string_view state_a;
+    std::string_view state_b;
+  };
+  const Case cases[] = {
+      {"a tag as the last record", {a, tag}, KEY_STATIC_DATA, ""},
+      {"a pressure", {a, pressure}, KEY_DYNAMIC_DATA, ""},
+      {"both", {a, pressure, tag}, KEY_STATIC_AND_DYNAMIC_DATA, ""},
+      {"two cells in turn", {a, tag, b, pressure}, KEY_STATIC_DATA, KEY_DYNAMIC_DATA},
+      {"a cell written again after its fields", {a, tag, a}, "", ""},
+      {"a data state from the file alone", {a, state}, "", ""},
+  };
+  for (const Case& c : cases) {
+    create_model();
+    std::vector<std::string> lines;
+    for (const auto& record : c.records) lines.insert(lines.end(), record.begin(), record.end());
+    read_flowsheet_records(lines, false);
+    EXPECT_EQ(component_data.get(10, 10, FIELD_DATA_STATE), c.state_a) << c.name;
+    EXPECT_EQ(component_data.get(20, 10, FIELD_DATA_STATE), c.state_b) << c.name;
+  }
+}
+
 struct BadFile {
   const char* name;
   std::string bytes;
 };
 
-TEST_F(FlowsheetFileTest, BadFilesLoadWithoutCrashAndWithoutLeavingTheGrid) {
+// The header lines a flow-sheet file begins with, as the program writes them.
+const std::string FILE_HEADER = "\r\nVESKARO 5.0 - File Information\r\n----------------------------------\r\n\r\n";
+
+TEST_F(FlowsheetFileTest, BadRecordsLoadWithoutCrashAndWithoutLeavingTheGrid) {
   std::mt19937 random(7);
   std::string garbage(20000, '\0');
   for (char& c : garbage) c = static_cast<char>(random());
@@ -362,8 +395,9 @@ TEST_F(FlowsheetFileTest, BadFilesLoadWithoutCrashAndWithoutLeavingTheGrid) {
   for (const BadFile& file : files) {
     create_model();
     redraw_pause_ms = 0;
+    // Behind a proper header, so that the records are read.
     const std::string path = path_in_folder("bad.txt");
-    write_bytes(path, file.bytes);
+    write_bytes(path, FILE_HEADER + file.bytes);
     script_push_requester_answer(path, 0);
     open_flowsheet();
     script_push_requester_answer(path, 0);  // merged into itself: occupied cells, set fields
@@ -384,6 +418,167 @@ TEST_F(FlowsheetFileTest, FieldValuesAreClampedWhenRead) {
   EXPECT_EQ(component_data.get(10, 10, FIELD_PRESSURE), "100000000.0000000000000000");
   EXPECT_EQ(component_data.get(10, 10, FIELD_NOMINAL_DIAMETER), "0.0000099999997474");
   EXPECT_EQ(component_data.get(10, 10, FIELD_SELECTION_MARK), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files that are not flow sheets
+// ---------------------------------------------------------------------------------------------
+
+// With the main window, so that the title and the message window are real.
+class FileRefusalTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    open_test_main_window();
+    main_window_title = "VESKARO 5.0 - process engineering software";
+    reset_shown_messages();
+  }
+  void TearDown() override {
+    close_test_windows();
+    FilesTest::TearDown();
+  }
+
+  // The sheet before the command: a tagged pipe, its own file named in the title, unsaved.
+  void sheet_with_its_own_file() {
+    create_model();
+    redraw_pause_ms = 0;
+    put_component(50, 50, 501);
+    component_data.set(50, 50, FIELD_ITEM_NUMBER, "P-own");
+    flowsheet_path = path_in_folder("own.txt");
+    window_set_title(1, main_window_title + " - " + flowsheet_path);
+    sheet_unsaved = KEY_SHEET_UNSAVED;
+  }
+  static int occupied_cells() {
+    int n = 0;
+    for (int x = 0; x < GRID_SIZE; ++x)
+      for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
+    return n;
+  }
+};
+
+enum class Reader { OPEN, INSERT, DROP, START_UP };
+
+void answer_message() { script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK}); }
+
+// Runs one reader on `path` as the user would reach it; `refused` scripts the OK of the message.
+void run_reader(Reader reader, const std::string& path, bool refused) {
+  if (reader == Reader::OPEN || reader == Reader::INSERT) script_push_requester_answer(path, 0);
+  if (reader == Reader::DROP) script_set_drop(DROP_FILES, path);
+  if (refused) answer_message();
+  switch (reader) {
+    case Reader::OPEN: open_flowsheet(); break;
+    case Reader::INSERT: insert_flowsheet(); break;
+    case Reader::DROP: open_dropped_flowsheet(); break;
+    case Reader::START_UP: open_flowsheet_from_path(path); break;
+  }
+}
+
+std::string tiny_png() {
+  const unsigned char bytes[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                                 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                                 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+                                 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
+  std::mt19937 random(11);
+  std::string random_bytes(4096, '\0');
+  for (char& c : random_bytes) c = static_cast<char>(random());
+  const std::string golden = read_bytes(GOLDEN_PATH);
+  const std::string records_only = golden.substr(golden.find("Fitting"));
+  const BadFile files[] = {
+      {"random bytes", random_bytes},
+      {"a PNG picture", tiny_png()},
+      {"an empty file", ""},
+      {"a text without the header", records_only},
+      {"a program file cut inside its header", golden.substr(0, 20)},
+      {"the header of another program", "\r\nOTHER 1.0 - File Information\r\n" + golden.substr(34)},
+      {"the header without its last empty line", golden.substr(0, 70)},
+  };
+  const std::string path = path_in_folder("not a sheet.txt");
+  for (const BadFile& file : files) {
+    write_bytes(path, file.bytes);
+    for (Reader reader : {Reader::OPEN, Reader::INSERT, Reader::DROP, Reader::START_UP}) {
+      SCOPED_TRACE(std::string(file.name) + ", reader " + std::to_string(static_cast<int>(reader)));
+      sheet_with_its_own_file();
+      const std::string title = window_get_title(1);
+      reset_shown_messages();
+      // A dropped file is refused before the unsaved-changes question: a question would wait
+      // for an answer the script does not hold.
+      run_reader(reader, path, true);
+      EXPECT_EQ(shown_message_count, 1);
+      EXPECT_EQ(last_shown_message_number, MESSAGE_NOT_A_FLOWSHEET);
+      EXPECT_EQ(script_remaining(), 0);
+      EXPECT_EQ(occupied_cells(), 1);
+      EXPECT_EQ(flow_sheet_grid[50][50], 501);
+      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
+      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
+      EXPECT_EQ(window_get_title(1), title);
+      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+      EXPECT_FALSE(window_exists(WIN_MESSAGE));
+    }
+  }
+}
+
+TEST_F(FileRefusalTest, TheMessageSpeaksTheInterfaceLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"deutsch", "Die Datei \"picture.png\" ist kein VESKARO-Fliessbild und wurde nicht geöffnet"},
+      {"spanisch", "El archivo \"picture.png\" no es un diagrama de flujo de VESKARO y no se ha abierto"},
+      {"englisch", "The file \"picture.png\" is not a VESKARO flow sheet and was not opened"},
+  };
+  const std::string path = path_in_folder("picture.png");
+  write_bytes(path, tiny_png());
+  for (const auto& [language, text] : cases) {
+    ui_language = language;
+    run_reader(Reader::OPEN, path, true);
+    EXPECT_EQ(last_shown_message_text, text) << language;
+  }
+}
+
+TEST_F(FileRefusalTest, FilesTheProgramWroteOpenAsBefore) {
+  const std::string golden = read_bytes(GOLDEN_PATH);
+  std::string with_line_feeds;
+  std::string with_carriage_returns;
+  for (char c : golden) {
+    if (c != '\r') with_line_feeds += c;
+    if (c != '\n') with_carriage_returns += c;
+  }
+  // Cut inside the record of the heat exchanger's second cell: the records before it are read.
+  const std::string cut = golden.substr(0, golden.find("Position y 040", golden.find("Position x 031")));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool pipe_at_5_120;
+    bool exchanger_complete;
+  };
+  const Case cases[] = {
+      {"a saved sheet", golden, true, true},
+      {"a saved sheet with LF line ends", with_line_feeds, true, true},
+      {"a saved sheet with CR line ends", with_carriage_returns, true, true},
+      {"an empty sheet", FILE_HEADER, false, false},
+      {"a saved sheet cut inside a record", cut, true, false},
+  };
+  const std::string path = path_in_folder("sheet.txt");
+  for (const Case& c : cases) {
+    write_bytes(path, c.bytes);
+    for (Reader reader : {Reader::OPEN, Reader::INSERT, Reader::DROP}) {
+      SCOPED_TRACE(std::string(c.name) + ", reader " + std::to_string(static_cast<int>(reader)));
+      sheet_with_its_own_file();
+      save_question_enabled = "nein";  // the dropped file's question clears the mark at once
+      reset_shown_messages();
+      run_reader(reader, path, false);
+      EXPECT_EQ(shown_message_count, 0);
+      EXPECT_EQ(flow_sheet_grid[5][120] == 501, c.pipe_at_5_120);
+      EXPECT_EQ(flow_sheet_grid[31][41] == 224, c.exchanger_complete);
+      if (c.pipe_at_5_120) EXPECT_EQ(component_data.get(5, 120, FIELD_ITEM_NUMBER), "Rohr-Ä1 (Süd)");
+      const bool replaces = reader != Reader::INSERT;
+      EXPECT_EQ(flow_sheet_grid[50][50] == 501, !replaces);
+      EXPECT_EQ(flowsheet_path, replaces ? path : path_in_folder("own.txt"));
+      if (replaces && c.pipe_at_5_120) EXPECT_EQ(window_get_title(1), main_window_title + " - " + path);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // over, and placing cells without ever leaving the grid.
 #include <string>
 
+#include "editing/editing.h"
 #include "files/files_fixture.h"
 #include "files/load_checks.h"
 
@@ -139,6 +140,7 @@ TEST_F(LoadChecksTest, ACodeOnAnExistingComponentRemovesItWholeFirst) {
   EXPECT_EQ(flow_sheet_grid[10][20], 0);
   EXPECT_EQ(flow_sheet_grid[12][24], 0);
   EXPECT_EQ(component_data.get(10, 20, FIELD_ITEM_NUMBER), "");
+  EXPECT_EQ(history_undo_count, 1);  // the removal is journalled, the placement is not
 }
 
 TEST_F(LoadChecksTest, ASecondRecordForACellOfTheSameComponentLeavesNoOrphan) {
@@ -160,8 +162,6 @@ TEST_F(LoadChecksTest, RecordLinesAreReadFromTheirLastCharacters) {
   EXPECT_EQ(read_record_integer("-99999999999999999999"), -2147483647);
   EXPECT_EQ(last_characters("Öl", 3), "Öl");
   EXPECT_EQ(last_characters("xäöü", 2), "öü");
-  EXPECT_EQ(without_last_character("abä"), "ab");
-  EXPECT_EQ(without_last_character(""), "");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -87,11 +89,28 @@ class RealEvents : public ::testing::Test {
   QWidget* canvas() { return widget_at(1, 10, 40); }
 };
 
+// One event as the program takes it, with the mouse position and the Shift state read then.
+struct Taken {
+  int code, x, y;
+  bool shift;
+  bool operator==(const Taken&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Taken& t) {
+  return out << "{" << t.code << " at " << t.x << ", " << t.y << (t.shift ? ", shift" : "") << "}";
+}
+
+std::vector<Taken> take_all() {
+  std::vector<Taken> taken;
+  for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
+    if (code == EVENT_ACTIVATE || code == EVENT_SIZE) continue;
+    taken.push_back({code, window_get_cursor_x(1), window_get_cursor_y(1), keyboard_is_key_down(KEY_SHIFT)});
+  }
+  return taken;
+}
+
 TEST_F(RealEvents, MouseOnTheCanvasGivesButtonCodesAndPositionsBelowTheMenuBar) {
   QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_EQ(window_get_cursor_x(1), 5);
-  EXPECT_EQ(window_get_cursor_y(1), 36);
-  EXPECT_EQ(window_get_cursor_x(2), -1);
   QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mousePress(canvas(), Qt::RightButton, {}, QPoint(7, 7));
   QTest::mouseRelease(canvas(), Qt::RightButton, {}, QPoint(7, 7));
@@ -100,37 +119,45 @@ TEST_F(RealEvents, MouseOnTheCanvasGivesButtonCodesAndPositionsBelowTheMenuBar) 
   QMouseEvent move(QEvent::MouseMove, QPointF(20, 21), canvas()->mapToGlobal(QPointF(20, 21)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(canvas(), &move);
-  EXPECT_EQ(window_get_cursor_x(1), 20);
-  EXPECT_EQ(window_get_cursor_y(1), 51);
   // Shift held during a click counts even when its press went to another program.
   QTest::mousePress(canvas(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
-  EXPECT_TRUE(keyboard_is_key_down(KEY_SHIFT));
-  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_FALSE(keyboard_is_key_down(KEY_SHIFT));
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(8, 9));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(top_of(1), &leave);
-  EXPECT_EQ(window_get_cursor_x(1), -1);
-  EXPECT_EQ(window_get_cursor_y(1), -1);
-  const std::vector<Seen> expected = {{EVENT_LEFT_DOWN, 1, 0, 0},  {EVENT_LEFT_UP, 1, 0, 0},
-                                      {EVENT_RIGHT_DOWN, 1, 0, 0}, {EVENT_RIGHT_UP, 1, 0, 0},
-                                      {EVENT_MIDDLE_DOWN, 1, 0, 0}, {EVENT_MIDDLE_UP, 1, 0, 0},
-                                      {EVENT_MOUSE_MOVE, 1, 0, 0}, {EVENT_LEFT_DOWN, 1, 0, 0},
-                                      {EVENT_LEFT_UP, 1, 0, 0}};
-  EXPECT_EQ(drain(), expected);
+  // Each event is taken with the position and Shift state it came with while later input waits;
+  // the last one, once nothing waits, with the mouse as it is now (gone from the window).
+  const std::vector<Taken> expected = {
+      {EVENT_LEFT_DOWN, 5, 36, false},   {EVENT_LEFT_UP, 5, 36, false},    {EVENT_RIGHT_DOWN, 7, 37, false},
+      {EVENT_RIGHT_UP, 7, 37, false},    {EVENT_MIDDLE_DOWN, 7, 37, false}, {EVENT_MIDDLE_UP, 7, 37, false},
+      {EVENT_MOUSE_MOVE, 20, 51, false}, {EVENT_LEFT_DOWN, 5, 36, true},    {EVENT_LEFT_UP, -1, -1, false}};
+  EXPECT_EQ(take_all(), expected);
+  EXPECT_EQ(window_get_cursor_x(2), -1);
+  // Once the program has caught up, the position is the mouse's latest.
+  QApplication::sendEvent(canvas(), &move);
+  QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(30, 2));
+  ASSERT_EQ(event_poll(), EVENT_MOUSE_MOVE);
+  EXPECT_EQ(window_get_cursor_x(1), 20);
+  ASSERT_EQ(event_poll(), EVENT_LEFT_DOWN);
+  EXPECT_EQ(window_get_cursor_x(1), 30);
+  EXPECT_TRUE(keyboard_is_key_down(KEY_LEFT_BUTTON));
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(30, 2));
+  EXPECT_TRUE(keyboard_is_key_down(KEY_LEFT_BUTTON)) << "still handling the press";
+  ASSERT_EQ(event_poll(), EVENT_LEFT_UP);
+  EXPECT_FALSE(keyboard_is_key_down(KEY_LEFT_BUTTON));
 }
 
 TEST_F(RealEvents, LabelsLetClicksThroughAndOtherControlsKeepThem) {
   control_create_label(1, 30, 300, 40, 80, 20, "label");
   control_create_frame(1, 31, 300, 100, 90, 60, "frame");
   QTest::mouseClick(widget_at(1, 310, 45), Qt::LeftButton, {}, QPoint(3, 4));
+  ASSERT_EQ(event_poll(), EVENT_LEFT_DOWN);
   EXPECT_EQ(window_get_cursor_x(1), 303);
   EXPECT_EQ(window_get_cursor_y(1), 44);
   QTest::mouseClick(widget_at(1, 310, 130), Qt::RightButton, {}, QPoint(5, 30));
   statusbar_create(1, 1, {100, -1});
   QTest::mouseClick(widget_at(1, 200, 5), Qt::LeftButton);   // toolbar beside its buttons
   QTest::mouseClick(widget_at(1, 10, 270), Qt::LeftButton);  // status bar
-  const std::vector<Seen> expected = {{EVENT_LEFT_DOWN, 1, 0, 0},
-                                      {EVENT_LEFT_UP, 1, 0, 0},
+  const std::vector<Seen> expected = {{EVENT_LEFT_UP, 1, 0, 0},
                                       {EVENT_RIGHT_DOWN, 1, 0, 0},
                                       {EVENT_RIGHT_UP, 1, 0, 0}};
   EXPECT_EQ(drain(), expected);
@@ -167,26 +194,121 @@ TEST_F(RealEvents, WheelDeltaInTheSignedHighWord) {
 }
 
 TEST_F(RealEvents, KeysAreRecordedAndQueuedForTheMainWindow) {
-  QTest::keyPress(top_of(1), Qt::Key_Shift);
-  EXPECT_TRUE(keyboard_is_key_down(KEY_SHIFT));
-  QTest::keyRelease(top_of(1), Qt::Key_Shift);
-  EXPECT_FALSE(keyboard_is_key_down(KEY_SHIFT));
-  QTest::keyPress(top_of(1), Qt::Key_Delete);
-  EXPECT_TRUE(keyboard_is_key_down(KEY_DELETE));
-  QTest::keyRelease(top_of(1), Qt::Key_Delete);
-  keyboard_escape_pressed_since_last_query();
-  QTest::keyClick(top_of(1), Qt::Key_Escape);
-  EXPECT_FALSE(keyboard_is_key_down(KEY_ESCAPE));
-  EXPECT_TRUE(keyboard_escape_pressed_since_last_query());
-  EXPECT_FALSE(keyboard_escape_pressed_since_last_query());
-  std::vector<std::pair<int, std::int64_t>> keys;
-  for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
-    if (code == EVENT_KEY_DOWN || code == EVENT_KEY_UP) keys.emplace_back(code, event_get_word_param());
+  struct Case {
+    const char* name;
+    bool through_the_desktop;  // delivered to the window-system window first, as a person types
+  };
+  for (const Case c : {Case{"straight to the widget", false}, Case{"through the desktop", true}}) {
+    SCOPED_TRACE(c.name);
+    auto press = [&](Qt::Key key) {
+      c.through_the_desktop ? QTest::keyPress(top_of(1)->windowHandle(), key) : QTest::keyPress(top_of(1), key);
+    };
+    auto release = [&](Qt::Key key) {
+      c.through_the_desktop ? QTest::keyRelease(top_of(1)->windowHandle(), key) : QTest::keyRelease(top_of(1), key);
+    };
+    keyboard_escape_pressed_since_last_query();
+    press(Qt::Key_Shift);
+    release(Qt::Key_Shift);
+    press(Qt::Key_Delete);
+    release(Qt::Key_Delete);
+    press(Qt::Key_Escape);
+    release(Qt::Key_Escape);
+    EXPECT_FALSE(keyboard_is_key_down(KEY_ESCAPE));
+    EXPECT_TRUE(keyboard_escape_pressed_since_last_query());
+    EXPECT_FALSE(keyboard_escape_pressed_since_last_query());
+    // Each key event is taken with the keys held at that moment.
+    struct Key {
+      int code;
+      std::int64_t key;
+      bool shift, del, escape;
+      bool operator==(const Key&) const = default;
+    };
+    std::vector<Key> keys;
+    for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
+      if (code == EVENT_KEY_DOWN || code == EVENT_KEY_UP)
+        keys.push_back({code, event_get_word_param(), keyboard_is_key_down(KEY_SHIFT),
+                        keyboard_is_key_down(KEY_DELETE), keyboard_is_key_down(KEY_ESCAPE)});
+    }
+    const std::vector<Key> expected = {
+        {EVENT_KEY_DOWN, KEY_SHIFT, true, false, false},   {EVENT_KEY_UP, KEY_SHIFT, false, false, false},
+        {EVENT_KEY_DOWN, KEY_DELETE, false, true, false},  {EVENT_KEY_UP, KEY_DELETE, false, false, false},
+        {EVENT_KEY_DOWN, KEY_ESCAPE, false, false, true},  {EVENT_KEY_UP, KEY_ESCAPE, false, false, false}};
+    EXPECT_EQ(keys.size(), expected.size());
+    for (std::size_t i = 0; i < std::min(keys.size(), expected.size()); ++i) {
+      EXPECT_TRUE(keys[i] == expected[i]) << "key event " << i << ": code " << keys[i].code << ", key " << keys[i].key;
+    }
   }
-  const std::vector<std::pair<int, std::int64_t>> expected = {
-      {EVENT_KEY_DOWN, KEY_SHIFT}, {EVENT_KEY_UP, KEY_SHIFT},   {EVENT_KEY_DOWN, KEY_DELETE},
-      {EVENT_KEY_UP, KEY_DELETE},  {EVENT_KEY_DOWN, KEY_ESCAPE}, {EVENT_KEY_UP, KEY_ESCAPE}};
-  EXPECT_EQ(keys, expected);
+}
+
+TEST_F(RealEvents, WindowNotificationsNeverComeBetweenAPressAndWhatFollowsIt) {
+  control_create_string(1, 10, 300, 40, 80, 20, "1.5", true);
+  control_create_string(1, 12, 300, 70, 80, 20, "", true);
+  struct Case {
+    const char* name;
+    bool press_taken_first;  // the program took the press before the notification came
+    bool resize;             // the notification is a size change instead of a focus loss
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"focus loss while the press waits", false, false, {EVENT_CONTROL, EVENT_REPAINT, EVENT_LEFT_DOWN, EVENT_LEFT_UP}},
+      {"focus loss after the press was taken", true, false, {EVENT_MOUSE_MOVE, EVENT_LEFT_UP, EVENT_CONTROL, EVENT_REPAINT}},
+      {"size change after the press was taken", true, true, {EVENT_MOUSE_MOVE, EVENT_LEFT_UP, EVENT_SIZE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    control_set_focus(10);
+    drain();
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(5, 6));
+    if (c.press_taken_first) ASSERT_EQ(event_poll(), EVENT_LEFT_DOWN);
+    if (c.resize) {
+      window_resize(1, 410 + static_cast<int>(c.expected.size()), 300);
+    } else {
+      control_set_focus(12);
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(9, 9), canvas()->mapToGlobal(QPointF(9, 9)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    if (c.press_taken_first) QApplication::sendEvent(canvas(), &move);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_EQ(drain_codes(), c.expected);
+  }
+}
+
+TEST_F(RealEvents, RightButtonAndWheelReachTheWindowThroughControlsThatDoNotUseThem) {
+  control_create_button(1, 11, 300, 70, 80, 20, "OK");
+  control_create_editor(1, 13, 300, 100, 90, 60, 0, false);
+  control_create_string(1, 10, 300, 170, 80, 20, "", true);
+  QWidget* button = widget_at(1, 310, 75);
+  QWidget* editor = top_of(1)->findChild<QPlainTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  auto wheel_on = [](QWidget* widget) {
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QWheelEvent wheel(at, widget->window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(widget->window()->windowHandle(), &wheel);
+  };
+  auto click_on = [](QWidget* widget, Qt::MouseButton button) {
+    QTest::mouseClick(widget->window()->windowHandle(), button, {}, widget->mapTo(widget->window(), widget->rect().center()));
+  };
+  click_on(button, Qt::RightButton);
+  click_on(button, Qt::LeftButton);
+  wheel_on(button);
+  wheel_on(top_of(1)->findChild<QToolBar*>());
+  click_on(editor, Qt::RightButton);
+  const std::vector<Seen> expected = {{EVENT_RIGHT_DOWN, 1, 0, 0}, {EVENT_RIGHT_UP, 1, 0, 0}, {EVENT_CONTROL, 1, 11, 0},
+                                      {EVENT_WHEEL, 1, 0, 0},      {EVENT_WHEEL, 1, 0, 0},    {EVENT_RIGHT_DOWN, 1, 0, 0},
+                                      {EVENT_RIGHT_UP, 1, 0, 0}};
+  EXPECT_EQ(drain(), expected);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no edit menu of the toolkit";
+  // Escape typed into a text field of any window is queued for that window.
+  control_set_focus(10);
+  drain();
+  QTest::keyClick(top_of(1)->windowHandle(), Qt::Key_Escape);
+  QTest::keyClick(top_of(1)->windowHandle(), Qt::Key_5);
+  ASSERT_EQ(event_poll(), EVENT_KEY_DOWN);
+  EXPECT_EQ(event_get_word_param(), KEY_ESCAPE);
+  EXPECT_EQ(drain(), std::vector<Seen>{});
+  EXPECT_EQ(control_get_text(10), "5");
 }
 
 TEST_F(RealEvents, CloseBoxIsReportedAndTheWindowStays) {

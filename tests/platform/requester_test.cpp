@@ -70,10 +70,7 @@ class Requesters : public ::testing::Test {
     reset_program_state();
     script_end();  // the real dialogs, not scripted answers
     ui_language = "englisch";
-    folder_ = fs::temp_directory_path() / ("veskaro_requesters_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_requesters_");
     last_used_directory = folder_.string() + "/";
     program_directory = folder_.string() + "/";
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace veskaro {
 namespace {
@@ -49,10 +50,7 @@ const Writer WRITERS[] = {
 class SafeWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("veskaro_safe_write_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_safe_write_");
     // A 64 x 64 picture of varied colours: every format needs several kilobytes for it.
     ASSERT_TRUE(image_create(PICTURE, 64, 64));
     draw_begin(image_get_draw_target(PICTURE));

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/platform.h"
@@ -92,6 +94,75 @@ TEST_F(TextFile, LinesEndAtCrLfCrLfOrNul) {
     ASSERT_TRUE(text_file_read_lines(path, lines));
     EXPECT_EQ(lines, c.lines) << "bytes: " << c.bytes;
   }
+}
+
+TEST_F(TextFile, LineByLineTheLineEndsHoldAcrossTheReadBlocks) {
+  // Lines whose ends fall on either side of the reader's 64 KiB blocks: a CR LF split between
+  // two blocks is one line end, a CR at the end of a block followed by a CR is two.
+  const std::size_t block = 65536;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string first(block - 1, 'a');
+  const Case cases[] = {
+      {"CR LF split", first + "\r\nb", {first, "b"}},
+      {"CR CR split", first + "\r\rb", {first, "", "b"}},
+      {"CR at the very end of a block", first + "\r", {first}},
+      {"a line longer than a block", std::string(3 * block, 'c') + "\n\xB0", {std::string(3 * block, 'c'), "\u00B0"}},
+  };
+  for (const Case& c : cases) {
+    write_bytes(c.bytes);
+    const int file = text_file_open_read(path);
+    ASSERT_NE(file, 0) << c.name;
+    std::vector<std::string> lines;
+    std::string line = "stale";
+    while (text_file_read_line(file, line)) lines.push_back(line);
+    EXPECT_EQ(line, "") << c.name;
+    EXPECT_FALSE(text_file_read_failed(file)) << c.name;
+    text_file_close(file);
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST_F(TextFile, FilesReadLineByLineAreTheirOwnAndClosedOnesReadNothing) {
+  write_bytes("one\r\ntwo\r\n");
+  const std::string other = path + ".other";
+  {
+    std::ofstream out(other, std::ios::binary);
+    out << "x\ny\n";
+  }
+  const int a = text_file_open_read(path);
+  const int b = text_file_open_read(other);
+  ASSERT_NE(a, 0);
+  ASSERT_NE(b, 0);
+  EXPECT_NE(a, b);
+  std::string line;
+  ASSERT_TRUE(text_file_read_line(a, line));
+  EXPECT_EQ(line, "one");
+  ASSERT_TRUE(text_file_read_line(b, line));
+  EXPECT_EQ(line, "x");
+  ASSERT_TRUE(text_file_read_line(a, line));
+  EXPECT_EQ(line, "two");
+  text_file_close(a);
+  EXPECT_FALSE(text_file_read_line(a, line));
+  ASSERT_TRUE(text_file_read_line(b, line));
+  EXPECT_EQ(line, "y");
+  text_file_close(b);
+  std::remove(other.c_str());
+  for (int handle : {0, -1, 9999}) {
+    EXPECT_FALSE(text_file_read_line(handle, line));
+    text_file_close(handle);
+  }
+  // A folder opens but cannot be read.
+  const int folder = text_file_open_read("/tmp");
+  if (folder != 0) {
+    EXPECT_FALSE(text_file_read_line(folder, line));
+    EXPECT_TRUE(text_file_read_failed(folder));
+    text_file_close(folder);
+  }
+  EXPECT_EQ(text_file_open_read("/nonexistent/dir/file.txt"), 0);
 }
 
 TEST_F(TextFile, WritingEndsEveryLineWithCrLfInTheCodePage) {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -61,10 +62,7 @@ class RealInputTest : public ::testing::Test {
 
   void SetUp() override {
     reset_program_state();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veskaro_realinput_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = make_test_folder("veskaro_realinput_");
     program_directory = folder_.string() + "/";
     program_end_simulated = true;
     program_ended = false;
@@ -77,15 +75,7 @@ class RealInputTest : public ::testing::Test {
     fill_component_name_table();
     fill_field_name_table();
     fill_medium_name_table();
-    open_main_window();
-    build_main_menu();
-    create_toolbar();
-    create_status_bar();
-    cut_palette_icons();
-    create_palette_buttons();
-    set_palette_tooltips();
-    set_toolbar_tooltips();
-    set_menu_state(MENU_STATE_INITIAL);
+    build_main_window();
     clear_grid_and_history();
     set_component_extent(0);
     screen_present(WIN_MAIN);
@@ -102,6 +92,9 @@ class RealInputTest : public ::testing::Test {
       if (window_exists(w)) window_close(w);
     for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
     }
+    // Every window, picture and menu goes while the toolkit is fully alive: a popup menu that
+    // was shown has a native window that must not outlive the toolkit's end.
+    platform_shutdown();
     program_end_simulated = false;
     program_ended = false;
     std::filesystem::remove_all(folder_);
@@ -148,8 +141,8 @@ class RealInputTest : public ::testing::Test {
     const double c = cell_size_px;
     return {static_cast<int>(x * c + c / 2) - scroll_x, static_cast<int>(y * c + c / 3) + CANVAS_TOP - scroll_y};
   }
-  // A point of the palette margin beside the buttons (below the last palette row).
-  static QPoint in_palette_margin() { return {window_inner_width - 60, window_inner_height - 80}; }
+  // A point of the palette margin in the narrow gap left of the palette buttons.
+  static QPoint in_palette_margin() { return {window_inner_width - PALETTE_MARGIN + 1, 200}; }
 
   // --- input as the desktop delivers it (each call is one real event) -----------------------------
 
@@ -173,7 +166,9 @@ class RealInputTest : public ::testing::Test {
     const QPoint at = in_window(window, inner);
     QWheelEvent event(at, top(window)->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QGuiApplication::sendEvent(handle(window), &event);
+    // As from the desktop (spontaneous): a widget that does not take it offers it to its parent.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(handle(window), &event);
   }
   static void key_press(int window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyPress(handle(window), key, modifiers);

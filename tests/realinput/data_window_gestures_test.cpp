@@ -1,0 +1,161 @@
+// The data window and the item list driven with real toolkit input: typing into a field, the
+// menus of the main window beside an open data window, Escape, clicks that end the window, and
+// the item list's popup.
+#include "real_input_fixture.h"
+
+#include "datawindow/units.h"
+
+namespace veskaro {
+namespace {
+
+using T = RealInputTest;
+
+constexpr int PIPE_X = 43, PIPE_Y = 46;
+constexpr int VALVE_X = 45, VALVE_Y = 46;
+constexpr int DIAMETER_FIELD = DATA_VALUE_BASE + FIELD_NOMINAL_DIAMETER;
+
+void pipe_and_valve() {
+  ASSERT_TRUE(write_component_footprint(PIPE_X, PIPE_Y, 501));
+  ASSERT_TRUE(write_component_footprint(VALVE_X, VALVE_Y, 401));
+  component_data.set(VALVE_X, VALVE_Y, FIELD_KV, "25");
+  update_data_state(VALVE_X, VALVE_Y);
+  redraw_flowsheet();
+}
+
+// The stored form of a diameter typed in millimetres.
+std::string millimetres(const char* text) {
+  const std::string unit = unit_diameter;
+  unit_diameter = "mm";
+  parse_value_in_display_unit(FIELD_NOMINAL_DIAMETER, text);
+  unit_diameter = unit;
+  return result_text;
+}
+
+// Clicks into a field of the data window and types a text at its end.
+Burst type_into(int control, const char* text) {
+  return [control, text] {
+    QWidget* field = platform_testing::control_widget(control);
+    T::press_widget(field);
+    T::release_widget(field);
+    for (const char* c = text; *c; ++c) QTest::keyClick(field->window()->windowHandle(), *c);
+  };
+}
+Burst press_escape(int window) {
+  return [window] {
+    T::key_press(window, Qt::Key_Escape);
+    T::key_release(window, Qt::Key_Escape);
+  };
+}
+Burst activate_main() {
+  return [] { T::activate(WIN_MAIN); };
+}
+Burst menu(int item) {
+  return [item] { T::choose_menu_item(item); };
+}
+// A fast click into the main window while the data window has the keyboard: the window manager
+// activates the main window while the press is on its way, so the activation and the field's focus
+// loss arrive between the press and the release.
+Burst also_activate_and_click(QPoint inner, Qt::MouseButton button = Qt::LeftButton) {
+  return [inner, button] {
+    T::press(WIN_MAIN, inner, button);
+    T::activate(WIN_MAIN);
+    T::release(WIN_MAIN, inner, button);
+  };
+}
+Burst right_click_on_pipe() { return T::click_at(T::in_cell(PIPE_X, PIPE_Y), Qt::RightButton); }
+
+struct DataWindowGesture {
+  const char* name;
+  // After the right click that opened the pipe's data window.
+  std::function<std::vector<Burst>()> input;
+  std::function<void()> expect;
+};
+
+std::ostream& operator<<(std::ostream& out, const DataWindowGesture& g) { return out << g.name; }
+
+void expect_open_in_inches_with_80_mm() {
+  ASSERT_TRUE(window_exists(WIN_DATA)) << "the data window stays open";
+  EXPECT_EQ(unit_diameter, "in");
+  EXPECT_TRUE(menu_is_item_checked(4102));
+  EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("80"));
+  format_field_in_display_unit(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER);
+  EXPECT_EQ(control_get_text(DIAMETER_FIELD), result_text) << "the window is built anew in the new unit";
+  EXPECT_EQ(control_get_text(DATA_UNIT_BASE + FIELD_NOMINAL_DIAMETER), "in");
+}
+
+const DataWindowGesture GESTURES[] = {
+    {"UnitChosenFromTheMenuWhileTyping",
+     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), menu(4102)}; }, expect_open_in_inches_with_80_mm},
+    {"UnitChosenAfterTheWindowManagerActivatedTheMainWindow",
+     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), activate_main(), menu(4102)}; },
+     expect_open_in_inches_with_80_mm},
+    {"UnitChosenWithTheActivationArrivingLate",
+     [] {
+       return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), [] {
+                                   T::choose_menu_item(4102);
+                                   T::activate(WIN_MAIN);
+                                 }};
+     },
+     expect_open_in_inches_with_80_mm},
+    {"EscapeInAFieldClosesTheWindowAtOnceAfterTheWriteBack",
+     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "65"), press_escape(WIN_DATA)}; },
+     [] {
+       EXPECT_FALSE(window_exists(WIN_DATA));
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("65"));
+     }},
+    {"EscapeOnTheWindowWithoutAFieldClosesIt",
+     [] { return std::vector<Burst>{press_escape(WIN_DATA)}; }, [] { EXPECT_FALSE(window_exists(WIN_DATA)); }},
+    {"TypedValueThenAClickOnTheEmptySheetWritesBackAndCloses",
+     [] {
+       return std::vector<Burst>{type_into(DIAMETER_FIELD, "50"), also_activate_and_click(T::in_cell(40, 50))};
+     },
+     [] {
+       EXPECT_FALSE(window_exists(WIN_DATA));
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("50"));
+     }},
+    {"RightClickOnAnotherComponentOpensItsWindow",
+     [] {
+       return std::vector<Burst>{type_into(DIAMETER_FIELD, "50"),
+                                 also_activate_and_click(T::in_cell(VALVE_X, VALVE_Y), Qt::RightButton)};
+     },
+     [] {
+       ASSERT_TRUE(window_exists(WIN_DATA));
+       EXPECT_EQ(current_cell_x, VALVE_X);
+       format_field_in_display_unit(VALVE_X, VALVE_Y, FIELD_KV);
+       EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_KV), result_text);
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("50"));
+     }},
+};
+
+class DataWindowGestures : public RealInputTest, public ::testing::WithParamInterface<DataWindowGesture> {};
+
+TEST_P(DataWindowGestures, DoWhatTheUserMeant) {
+  pipe_and_valve();
+  std::vector<Burst> input = {right_click_on_pipe()};
+  for (Burst& burst : GetParam().input()) input.push_back(std::move(burst));
+  run(input);
+  GetParam().expect();
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, DataWindowGestures, ::testing::ValuesIn(GESTURES),
+                         [](const ::testing::TestParamInfo<DataWindowGesture>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(RealInputTest, RightClickInTheItemListEditorShowsTheItemListPopup) {
+  run({menu(MENU_ITEM_LIST), [] {
+         ASSERT_TRUE(window_exists(WIN_ITEM_LIST));
+         QWidget* editor = platform_testing::control_widget(ITEM_LIST_EDITOR);
+         ASSERT_NE(editor, nullptr);
+         QTest::mouseClick(editor->window()->windowHandle(), Qt::RightButton, {}, T::centre_of(editor));
+       }});
+  QMenu* popup = platform_testing::popup_menu(ITEM_LIST_POPUP);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(QApplication::activePopupWidget(), popup) << "the item list's own popup, not the editor's edit menu";
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->actions().back()->text(), QString("Save Itemlist"));
+  popup->close();
+}
+
+}  // namespace
+}  // namespace veskaro
