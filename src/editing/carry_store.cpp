@@ -73,10 +73,11 @@ int clear_carry_buffer() {
 
 int update_data_state(int x, int y) {
   if (!cell_on_grid(x, y)) return 0;
-  bool has_static = false;
-  bool has_dynamic = false;
-  for (int k : STATIC_FIELDS) has_static = has_static || !component_data.get(x, y, k).empty();
-  for (int k : DYNAMIC_FIELDS) has_dynamic = has_dynamic || !component_data.get(x, y, k).empty();
+  constexpr std::uint64_t STATIC_BITS = field_bits(STATIC_FIELDS);
+  constexpr std::uint64_t DYNAMIC_BITS = field_bits(DYNAMIC_FIELDS);
+  const ComponentRecord* record = component_data.find(x, y);
+  const bool has_static = record && record->holds_any(STATIC_BITS);
+  const bool has_dynamic = record && record->holds_any(DYNAMIC_BITS);
   std::string_view state;
   if (has_static && has_dynamic)
     state = KEY_STATIC_AND_DYNAMIC_DATA;

@@ -128,8 +128,7 @@ void store_loaded_field_value(int x, int y, int k, const std::string& value) {
   if (k == FIELD_ITEM_NUMBER) {
     component_data.set(x, y, k, value);
   } else if (k <= FIELD_VDW_B) {
-    // A number text is never empty: the record takes the text over without a copy.
-    component_data.record(x, y)[static_cast<std::size_t>(k)] = loaded_number_text(k, value);
+    component_data.set(x, y, k, loaded_number_text(k, value));
   } else if (k == FIELD_MEDIUM) {
     if (text_in(ACCEPTED_MEDIUM_CODES, value)) {
       component_data.set(x, y, FIELD_MEDIUM, value);

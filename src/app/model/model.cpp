@@ -2,6 +2,7 @@
 #include "app/model/model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace veskaro {
@@ -90,60 +91,106 @@ std::array<std::array<float, 5>, 21> liquid_water_table{};
 std::array<std::array<std::string, MEDIUM_SLOTS>, MEDIUM_SLOTS> medium_names;
 
 // ---------------------------------------------------------------------------------------------
-// ComponentStore
+// ComponentRecord and RecordSlots
 // ---------------------------------------------------------------------------------------------
 
-ComponentStore::ComponentStore() : slots_(GRID_SIZE * GRID_SIZE) {}
-
-const std::string& ComponentStore::empty_text() {
+const std::string& ComponentRecord::empty_text() {
   static const std::string empty;
   return empty;
 }
 
-void ComponentStore::set(int x, int y, int k, std::string_view value) {
-  assert(cell_on_grid(x, y) && k >= 0 && k < FIELD_COUNT);
-  auto& slot = slots_[index(x, y)];
-  if (!slot) {
-    if (value.empty()) return;
-    slot = std::make_unique<ComponentRecord>();
+void ComponentRecord::set_in_place(int k, std::string_view value) {
+  assert(k >= 0 && k < FIELD_COUNT);
+  const std::uint64_t bit = std::uint64_t{1} << k;
+  const auto at = static_cast<std::size_t>(rank(k));
+  if ((held_ & bit) != 0) {
+    if (!value.empty()) {
+      texts_[at].assign(value);
+      return;
+    }
+    // The text moves behind the held ones, keeping its memory.
+    const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at);
+    std::rotate(first, first + 1, texts_.begin() + rank(FIELD_COUNT));
+    held_ &= ~bit;
+    return;
   }
-  (*slot)[k].assign(value);
+  if (value.empty()) return;
+  // The first text behind the held ones (a new one when there is none) takes the field's place. A
+  // field above every held one, as a reader writes them, takes it without moving any.
+  const auto held = (held_ >> k) == 0 ? at : static_cast<std::size_t>(rank(FIELD_COUNT));
+  if (held == texts_.size()) texts_.emplace_back();
+  const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at);
+  const auto spare = texts_.begin() + static_cast<std::ptrdiff_t>(held);
+  std::rotate(first, spare, spare + 1);
+  texts_[at].assign(value);
+  held_ |= bit;
 }
 
-ComponentRecord& ComponentStore::record(int x, int y) {
-  assert(cell_on_grid(x, y));
-  auto& slot = slots_[index(x, y)];
-  if (!slot) slot = std::make_unique<ComponentRecord>();
-  return *slot;
+ComponentRecord::ComponentRecord(const ComponentRecord& other)
+    : held_(other.held_), texts_(other.texts_.begin(), other.texts_.begin() + other.rank(FIELD_COUNT)) {}
+
+ComponentRecord& ComponentRecord::operator=(const ComponentRecord& other) {
+  if (this != &other) {
+    held_ = other.held_;
+    texts_.assign(other.texts_.begin(), other.texts_.begin() + other.rank(FIELD_COUNT));
+  }
+  return *this;
 }
+
+void ComponentRecord::release() {
+  std::vector<std::string>().swap(texts_);
+  held_ = 0;
+}
+
+void RecordSlots::create_records() { records_.resize(static_cast<std::size_t>(count_)); }
+
+void RecordSlots::drop(int i) {
+  assert(i >= 0 && i < count_);
+  const auto u = static_cast<std::size_t>(i);
+  if (((held_[u / 64] >> (u % 64)) & 1) == 0) return;
+  held_[u / 64] &= ~(std::uint64_t{1} << (u % 64));
+  records_[u].clear();
+}
+
+void RecordSlots::clear() {
+  // The records held until now keep their memory for the next ones; those that were not held
+  // again since the last clear give theirs back, so that a large sheet is not kept for ever.
+  for (std::size_t u = 0; u < records_.size(); ++u) {
+    if (((held_[u / 64] >> (u % 64)) & 1) != 0)
+      records_[u].clear();
+    else if (records_[u].keeps_memory())
+      records_[u].release();
+  }
+  std::fill(held_.begin(), held_.end(), 0);
+}
+
+int RecordSlots::held_count() const {
+  int count = 0;
+  for (std::uint64_t bits : held_) count += std::popcount(bits);
+  return count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// ComponentStore
+// ---------------------------------------------------------------------------------------------
 
 void ComponentStore::clear_cell(int x, int y) {
   assert(cell_on_grid(x, y));
-  slots_[index(x, y)].reset();
+  slots_.drop(index(x, y));
 }
 
-void ComponentStore::clear() {
-  for (auto& slot : slots_) slot.reset();
-}
+void ComponentStore::clear() { slots_.clear(); }
 
-int ComponentStore::allocated_cells() const {
-  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
-}
+int ComponentStore::allocated_cells() const { return slots_.held_count(); }
 
 // ---------------------------------------------------------------------------------------------
 // JournalRecords
 // ---------------------------------------------------------------------------------------------
 
-JournalRecords::JournalRecords() : slots_(HISTORY_DATA_SLOTS) {}
-
 void JournalRecords::set(int s, int k, std::string_view value) {
   assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
-  auto& slot = slots_[s];
-  if (!slot) {
-    if (value.empty()) return;
-    slot = std::make_unique<ComponentRecord>();
-  }
-  (*slot)[k].assign(value);
+  if (value.empty() && slots_.find(s) == nullptr) return;
+  slots_.hold(s).set(k, value);
 }
 
 void JournalRecords::store(int s, const ComponentRecord* fields) {
@@ -155,17 +202,13 @@ void JournalRecords::store(int s, const ComponentRecord* fields) {
 
 void JournalRecords::drop_if_empty(int s) {
   assert(s >= 0 && s < HISTORY_DATA_SLOTS);
-  auto& slot = slots_[s];
-  if (slot && std::all_of(slot->begin(), slot->end(), [](const std::string& f) { return f.empty(); })) slot.reset();
+  const ComponentRecord* record = slots_.find(s);
+  if (record && record->empty()) slots_.drop(s);
 }
 
-void JournalRecords::clear() {
-  for (auto& slot : slots_) slot.reset();
-}
+void JournalRecords::clear() { slots_.clear(); }
 
-int JournalRecords::allocated_steps() const {
-  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s != nullptr; }));
-}
+int JournalRecords::allocated_steps() const { return slots_.held_count(); }
 
 // ---------------------------------------------------------------------------------------------
 // Field sets and footprints

@@ -99,6 +99,14 @@ constexpr std::array<int, 42> TRANSFER_FIELDS = {0,  1,  2,  3,  4,  5,  6,  7, 
                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                                                  28, 29, 30, 31, 33, 34, 41, 42, 43, 44, 45, 46, 47, 60};
 
+// The bits of a field set, for ComponentRecord::holds_any.
+template <std::size_t N>
+constexpr std::uint64_t field_bits(const std::array<int, N>& fields) {
+  std::uint64_t bits = 0;
+  for (int k : fields) bits |= std::uint64_t{1} << k;
+  return bits;
+}
+
 bool is_static_field(int k);
 bool is_dynamic_field(int k);
 bool is_transfer_field(int k);
@@ -120,8 +128,104 @@ bool footprint_on_grid(int code, int x, int y);
 // 201 x 201 component codes, indexed [x][y].
 using CellGrid = std::array<std::array<ComponentCode, GRID_SIZE>, GRID_SIZE>;
 
-// The 61 text fields of one component.
-using ComponentRecord = std::array<std::string, FIELD_COUNT>;
+// The text fields 0..60 of one component. Only the fields that hold a text take memory (a sheet
+// that fills the grid has tens of thousands of components with a few fields each); a field never
+// written, or emptied, reads as "". A text no longer held keeps its memory for the fields written
+// next, so that reading a sheet over the one before allocates nothing.
+class ComponentRecord {
+ public:
+  ComponentRecord() = default;
+  // A copy holds the same texts (and none of the memory kept for others).
+  ComponentRecord(const ComponentRecord& other);
+  ComponentRecord& operator=(const ComponentRecord& other);
+  ComponentRecord(ComponentRecord&&) noexcept = default;
+  ComponentRecord& operator=(ComponentRecord&&) noexcept = default;
+
+  // Field k; "" when it holds no text.
+  const std::string& operator[](int k) const {
+    assert(k >= 0 && k < FIELD_COUNT);
+    if (((held_ >> k) & 1) == 0) return empty_text();
+    return texts_[static_cast<std::size_t>(rank(k))];
+  }
+  // Writes field k; "" empties it.
+  void set(int k, std::string_view value) {
+    assert(k >= 0 && k < FIELD_COUNT);
+    // The usual writes first: a field that holds a text, and a field above every held one with an
+    // emptied text to take (as a reader writes a record's fields in turn).
+    const std::uint64_t bit = std::uint64_t{1} << k;
+    if (!value.empty() && ((held_ & bit) != 0 || (held_ >> k) == 0)) {
+      const auto at = static_cast<std::size_t>(rank(k));
+      if (at < texts_.size()) {
+        texts_[at].assign(value);
+        held_ |= bit;
+        return;
+      }
+    }
+    set_in_place(k, value);
+  }
+  // True when no field holds a text.
+  bool empty() const { return held_ == 0; }
+  // True when one of the fields whose bits `fields` has set holds a text.
+  bool holds_any(std::uint64_t fields) const { return (held_ & fields) != 0; }
+  // Empties every field; the memory of the texts is kept for the next ones.
+  void clear() { held_ = 0; }
+  // Empties every field and gives the memory of the texts back.
+  void release();
+  // True when the record keeps memory for texts.
+  bool keeps_memory() const { return texts_.capacity() != 0; }
+
+  static const std::string& empty_text();
+
+ private:
+  void set_in_place(int k, std::string_view value);
+  // How many fields below k hold a text: the place of field k's text.
+  int rank(int k) const {
+    std::uint64_t below = held_ & ((std::uint64_t{1} << k) - 1);
+    // The bits counted in parallel (the build targets processors without a count instruction).
+    below = below - ((below >> 1) & 0x5555555555555555u);
+    below = (below & 0x3333333333333333u) + ((below >> 2) & 0x3333333333333333u);
+    below = (below + (below >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((below * 0x0101010101010101u) >> 56);
+  }
+  std::uint64_t held_ = 0;         // bit k: field k holds a text
+  std::vector<std::string> texts_;  // the texts of the held fields by ascending k, then ones kept for reuse
+};
+
+// Records by number, each held from its first write until it is dropped. All records are created
+// with the first write; a dropped record keeps the memory of its texts for the next one held at
+// its number, and gives it back when it is not held again before the next clear().
+class RecordSlots {
+ public:
+  explicit RecordSlots(int count) : count_(count), held_(static_cast<std::size_t>((count + 63) / 64)) {}
+  RecordSlots(const RecordSlots&) = delete;
+  RecordSlots& operator=(const RecordSlots&) = delete;
+  // The record at i, or nullptr when none is held there.
+  const ComponentRecord* find(int i) const {
+    assert(i >= 0 && i < count_);
+    const auto u = static_cast<std::size_t>(i);
+    return ((held_[u / 64] >> (u % 64)) & 1) != 0 ? &records_[u] : nullptr;
+  }
+  // The record at i, held from now on.
+  ComponentRecord& hold(int i) {
+    assert(i >= 0 && i < count_);
+    if (records_.empty()) create_records();
+    const auto u = static_cast<std::size_t>(i);
+    held_[u / 64] |= std::uint64_t{1} << (u % 64);
+    return records_[u];
+  }
+  // Empties the record at i; it is no longer held.
+  void drop(int i);
+  // Drops every record.
+  void clear();
+  // Number of records held.
+  int held_count() const;
+
+ private:
+  void create_records();
+  int count_;
+  std::vector<std::uint64_t> held_;       // bit i: a record is held at i
+  std::vector<ComponentRecord> records_;  // count_ records from the first hold() on
+};
 
 // 201 x 201 text marks, indexed [x][y]; "" is no mark. Only the walks and checks of a calculation
 // use the layers, so a layer takes its memory when it is first indexed for writing; until then
@@ -149,38 +253,41 @@ class CellMarkLayer {
   std::unique_ptr<std::array<Column, GRID_SIZE>> marks_;
 };
 
-// 201 x 201 component records. A sheet holds a few hundred components at most, so each cell has
-// a slot whose record is allocated on the first write; an unwritten field reads as "".
+// 201 x 201 component records. A cell holds a record from its first write of a text; an unwritten
+// field reads as "".
 class ComponentStore {
  public:
-  ComponentStore();
+  ComponentStore() : slots_(GRID_SIZE * GRID_SIZE) {}
   // Field k of cell (x, y); "" when never written.
   const std::string& get(int x, int y, int k) const {
-    assert(cell_on_grid(x, y) && k >= 0 && k < FIELD_COUNT);
-    const ComponentRecord* r = slots_[index(x, y)].get();
-    return r ? (*r)[k] : empty_text();
+    assert(k >= 0 && k < FIELD_COUNT);
+    const ComponentRecord* r = find(x, y);
+    return r ? (*r)[k] : ComponentRecord::empty_text();
   }
-  // Writes field k of cell (x, y). Writing "" into a cell without a record allocates nothing.
-  void set(int x, int y, int k, std::string_view value);
-  // The record of (x, y) for writing; allocated on first use.
-  ComponentRecord& record(int x, int y);
+  // Writes field k of cell (x, y). Writing "" into a cell without a record makes none.
+  void set(int x, int y, int k, std::string_view value) {
+    assert(cell_on_grid(x, y) && k >= 0 && k < FIELD_COUNT);
+    const int i = index(x, y);
+    if (value.empty() && slots_.find(i) == nullptr) return;
+    slots_.hold(i).set(k, value);
+  }
   // The record of (x, y), or nullptr when the cell was never written.
   const ComponentRecord* find(int x, int y) const {
     assert(cell_on_grid(x, y));
-    return slots_[index(x, y)].get();
+    return slots_.find(index(x, y));
   }
-  // Empties fields 0..60 of (x, y).
+  // Empties fields 0..60 of (x, y); the cell holds no record afterwards.
   void clear_cell(int x, int y);
-  // Empties every cell (re-creates the store empty).
+  // Empties every cell.
   void clear();
   // Number of cells holding a record (written at least once since the last clear).
   int allocated_cells() const;
 
-  static const std::string& empty_text();
+  static const std::string& empty_text() { return ComponentRecord::empty_text(); }
 
  private:
   static int index(int x, int y) { return x * GRID_SIZE + y; }
-  std::vector<std::unique_ptr<ComponentRecord>> slots_;
+  RecordSlots slots_;
 };
 
 // The 61 fields of a component before or after each journal step, by step s 0..4096. A step holds
@@ -188,19 +295,19 @@ class ComponentStore {
 // field reads as "".
 class JournalRecords {
  public:
-  JournalRecords();
+  JournalRecords() : slots_(HISTORY_DATA_SLOTS) {}
   // Field k of step s; "" when the step holds no record.
   const std::string& get(int s, int k) const {
     assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
-    const ComponentRecord* r = slots_[s].get();
-    return r ? (*r)[k] : ComponentStore::empty_text();
+    const ComponentRecord* r = slots_.find(s);
+    return r ? (*r)[k] : ComponentRecord::empty_text();
   }
-  // Writes field k of step s. Writing "" into a step without a record allocates nothing.
+  // Writes field k of step s. Writing "" into a step without a record makes none.
   void set(int s, int k, std::string_view value);
   // Writes all 61 fields of step s from `fields` (nullptr: all empty), field 50 emptied; the step
   // then holds a record only when one of them is not empty.
   void store(int s, const ComponentRecord* fields);
-  // Releases the record of step s when all its fields are empty.
+  // Drops the record of step s when all its fields are empty.
   void drop_if_empty(int s);
   // Empties every step.
   void clear();
@@ -208,7 +315,7 @@ class JournalRecords {
   int allocated_steps() const;
 
  private:
-  std::vector<std::unique_ptr<ComponentRecord>> slots_;
+  RecordSlots slots_;
 };
 
 // ---------------------------------------------------------------------------------------------

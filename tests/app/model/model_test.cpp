@@ -1,7 +1,11 @@
 // The flow-sheet model: footprints, the anchor lookup and the empty state of a fresh start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "app/model/model.h"
 #include "test_support.h"
@@ -121,6 +125,65 @@ TEST_F(ModelTest, StoreReadsEmptyUntilWrittenAndAllocatesOnlyOnWrite) {
   EXPECT_EQ(component_data.get(5, 5, FIELD_PRESSURE), "");
   recreate_component_data();
   EXPECT_EQ(component_data.allocated_cells(), 0);
+}
+
+// A record keeps only the fields that hold a text, in order, and reuses the texts it let go: after
+// any sequence of writes and clears, every field reads what a plain array of 61 texts would hold.
+TEST(ComponentRecords, ReadWhatAPlainArrayOfTextsWouldHold) {
+  std::mt19937 random(11);
+  ComponentRecord record;
+  std::array<std::string, FIELD_COUNT> expected;
+  const std::string texts[] = {"", "1", "P-100-101", "250000.0000000000000000", "mit statischen Daten", "x"};
+  for (int step = 0; step < 20000; ++step) {
+    const unsigned pick = random() % 100;
+    if (pick == 0) {
+      record.clear();
+      expected.fill("");
+    } else {
+      // Mostly a few fields, as a component has, sometimes any of them.
+      const int k = pick < 80 ? static_cast<int>(random() % 6) * 7 : static_cast<int>(random() % FIELD_COUNT);
+      const std::string& text = texts[random() % std::size(texts)];
+      record.set(k, text);
+      expected[static_cast<std::size_t>(k)] = text;
+    }
+    if (step % 97 == 0 || pick == 0) {
+      for (int k = 0; k < FIELD_COUNT; ++k)
+        ASSERT_EQ(record[k], expected[static_cast<std::size_t>(k)]) << "step " << step << " field " << k;
+      const bool any = std::any_of(expected.begin(), expected.end(), [](const std::string& t) { return !t.empty(); });
+      ASSERT_EQ(record.empty(), !any) << step;
+      const ComponentRecord copy = record;
+      for (int k = 0; k < FIELD_COUNT; ++k)
+        ASSERT_EQ(copy[k], expected[static_cast<std::size_t>(k)]) << "copy, step " << step;
+    }
+  }
+  record.clear();
+  record.set(FIELD_PRESSURE, "1");
+  EXPECT_TRUE(record.holds_any(field_bits(DYNAMIC_FIELDS)));
+  EXPECT_FALSE(record.holds_any(field_bits(STATIC_FIELDS)));
+  record.set(FIELD_PRESSURE, "");
+  EXPECT_FALSE(record.holds_any(field_bits(DYNAMIC_FIELDS)));
+}
+
+// A cell emptied by a clear keeps the memory of its texts for the next sheet; memory not used
+// again through a whole clear is given back.
+TEST(ComponentRecords, MemoryKeptForTheNextSheetIsGivenBackWhenNotUsed) {
+  RecordSlots slots(10);
+  slots.hold(3).set(FIELD_ITEM_NUMBER, "a text longer than any kept in place");
+  slots.hold(4).set(FIELD_PRESSURE, "2");
+  slots.clear();
+  EXPECT_EQ(slots.find(3), nullptr);
+  EXPECT_EQ(slots.held_count(), 0);
+  ComponentRecord& again = slots.hold(3);
+  EXPECT_TRUE(again.keeps_memory());
+  EXPECT_TRUE(again.empty());
+  EXPECT_EQ(again[FIELD_ITEM_NUMBER], "");
+  slots.clear();  // cell 4 was not held since the clear before
+  EXPECT_FALSE(slots.hold(4).keeps_memory());
+  EXPECT_TRUE(slots.hold(3).keeps_memory());
+  EXPECT_EQ(slots.held_count(), 2);
+  slots.drop(3);
+  EXPECT_EQ(slots.find(3), nullptr);
+  EXPECT_EQ(slots.held_count(), 1);
 }
 
 TEST_F(ModelTest, NewSheetKeepsHistoryFieldOnly) {
