@@ -3,7 +3,7 @@
 // the item list's popup.
 #include "real_input_fixture.h"
 
-#include "datawindow/units.h"
+#include "values/units.h"
 
 namespace veskaro {
 namespace {

@@ -2,7 +2,7 @@
 // hands the program its input in bursts and checks what the program did.
 #include "real_input_fixture.h"
 
-#include "datawindow/units.h"
+#include "values/units.h"
 
 namespace veskaro {
 namespace {
