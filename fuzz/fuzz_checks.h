@@ -37,13 +37,7 @@ inline void empty_sheet_for_next_input() {
   (void)created;
   clear_cell_grid(flow_sheet_grid);
   component_data.clear();
-  // An empty journal: the counters back at the start (the slots are written before they are read).
-  history_step = 0;
-  history_end_step = 0;
-  history_wrapped.clear();
-  history_undo_count = 0;
-  history_redo_count = 0;
-  history_oldest_partial = false;
+  reset_history_counters();
 }
 
 }  // namespace veskaro

@@ -12,30 +12,11 @@
 
 #include "app/model/keys.h"
 #include "app/settings.h"
+#include "fuzz_lines.h"
 
 namespace {
 
 using namespace veskaro;
-
-std::vector<std::string> split_lines(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open_line = false;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = static_cast<char>(data[i]);
-    if (c == '\r' || c == '\n' || c == '\0') {
-      lines.push_back(line);
-      line.clear();
-      open_line = false;
-      if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-      open_line = true;
-    }
-  }
-  if (open_line) lines.push_back(line);
-  return lines;
-}
 
 void require(bool holds) {
   if (!holds) std::abort();
@@ -91,7 +72,7 @@ void check_settings_in_their_sets() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   clear_settings();
-  read_preferences_lines(split_lines(data, size));
+  read_preferences_lines(split_fuzz_lines(data, size));
   check_settings_in_their_sets();
   // Saved and loaded again, the settings stay what they were.
   const std::vector<std::string> saved = preferences_file_lines();

@@ -5,6 +5,7 @@
 
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/model/keys.h"
 #include "app/model/model.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -18,13 +19,28 @@ namespace veskaro {
 void reset_program_state() {
   create_model();
   clear_settings();
-  history_step = 0;
-  history_end_step = 0;
-  history_wrapped.clear();
-  history_undo_count = 0;
-  history_redo_count = 0;
-  history_oldest_partial = false;
+  reset_history_counters();
   script_begin();
+}
+
+std::filesystem::path start_test_program(const std::string& prefix) {
+  reset_program_state();
+  std::filesystem::path folder = make_test_folder(prefix);
+  program_directory = folder.string() + "/";
+  program_end_simulated = true;
+  program_ended = false;
+  redraw_pause_ms = 0;
+  decode_builtin_pictures();
+  set_default_preferences();
+  ui_language = std::string(KEY_LANGUAGE_ENGLISH);
+  init_main_view_geometry();
+  fill_component_name_table();
+  fill_field_name_table();
+  fill_medium_name_table();
+  build_main_window();
+  clear_grid_and_history();
+  set_component_extent(0);
+  return folder;
 }
 
 void open_test_main_window() {

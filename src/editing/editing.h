@@ -145,6 +145,9 @@ int undo_history_steps();
 int redo_history_steps();
 // Empties the grid and the journal; disables Undo and Redo.
 int clear_grid_and_history();
+// Sets the journal's counters back to an empty journal (its slots are written before they are
+// read, so they stay as they are).
+void reset_history_counters();
 
 // ---------------------------------------------------------------------------------------------
 // Clearing commands

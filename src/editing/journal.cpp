@@ -255,14 +255,18 @@ int redo_history_steps() {
   return 0;
 }
 
-int clear_grid_and_history() {
-  recreate_grid_and_journal();
+void reset_history_counters() {
   history_step = 0;
   history_end_step = 0;
   history_wrapped.clear();
   history_undo_count = 0;
   history_redo_count = 0;
   history_oldest_partial = false;
+}
+
+int clear_grid_and_history() {
+  recreate_grid_and_journal();
+  reset_history_counters();
   set_undo_enabled(false);
   set_redo_enabled(false);
   return 0;

@@ -264,25 +264,37 @@ bool mass_flow_chain(const ThermalRun& run, int code) {
   return true;
 }
 
+// The slots of one stream's duty: whether it is saturated steam, its mass flow, heat of
+// evaporation, specific heat and its two temperatures.
+struct StreamDutySlots {
+  bool steam;
+  const std::string& mass_flow;
+  const std::string& heat_of_evaporation;
+  const std::string& specific_heat;
+  const std::string& inlet_temperature;
+  const std::string& outlet_temperature;
+};
+StreamDutySlots first_stream_slots() {
+  return {first_stream_is_steam(),       wk_mass_flow,
+          wk_heat_of_evaporation,        wk_specific_heat,
+          wk_temperature_stream1_inlet,  wk_temperature_stream1_outlet};
+}
+StreamDutySlots second_stream_slots() {
+  return {second_stream_is_steam(),      wk_mass_flow_stream2,
+          wk_heat_of_evaporation_stream2, wk_specific_heat_stream2,
+          wk_temperature_stream2_inlet,  wk_temperature_stream2_outlet};
+}
+
 // The duty a stream with a known mass flow gives off or takes up: saturated steam condenses,
 // m r; any other stream changes its temperature, m cp |T_out - T_in|.
-bool first_stream_duty_known() {
-  if (first_stream_is_steam()) return known(wk_heat_of_evaporation);
-  return known(wk_specific_heat) && known(wk_temperature_stream1_inlet) && known(wk_temperature_stream1_outlet);
+bool stream_duty_known(const StreamDutySlots& s) {
+  if (s.steam) return known(s.heat_of_evaporation);
+  return known(s.specific_heat) && known(s.inlet_temperature) && known(s.outlet_temperature);
 }
-float first_stream_duty() {
-  if (first_stream_is_steam()) return slot_float(wk_mass_flow) * slot_float(wk_heat_of_evaporation);
-  return slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
-         std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet));
-}
-bool second_stream_duty_known() {
-  if (second_stream_is_steam()) return known(wk_heat_of_evaporation_stream2);
-  return known(wk_specific_heat_stream2) && known(wk_temperature_stream2_inlet) && known(wk_temperature_stream2_outlet);
-}
-float second_stream_duty() {
-  if (second_stream_is_steam()) return slot_float(wk_mass_flow_stream2) * slot_float(wk_heat_of_evaporation_stream2);
-  return slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
-         std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet));
+float stream_duty(const StreamDutySlots& s) {
+  if (s.steam) return slot_float(s.mass_flow) * slot_float(s.heat_of_evaporation);
+  return slot_float(s.mass_flow) * slot_float(s.specific_heat) *
+         std::fabs(slot_float(s.outlet_temperature) - slot_float(s.inlet_temperature));
 }
 
 // Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that is not a finite
@@ -329,14 +341,14 @@ void design_heat_transfer(const Design& d) {
   if (wk_heat_power.empty()) {
     float q = 0;
     bool have = false;
-    if (known(wk_mass_flow) && first_stream_duty_known()) {
-      q = first_stream_duty();
+    if (known(wk_mass_flow) && stream_duty_known(first_stream_slots())) {
+      q = stream_duty(first_stream_slots());
       have = true;
     } else if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
       q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
       have = true;
-    } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && second_stream_duty_known()) {
-      q = second_stream_duty();
+    } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && stream_duty_known(second_stream_slots())) {
+      q = stream_duty(second_stream_slots());
       have = true;
     }
     if (have) wk_heat_power = float_text(q);
@@ -388,11 +400,11 @@ void design_heat_transfer(const Design& d) {
   // refused by the storing step.
   float q = 0;
   if (known(wk_mass_flow)) {
-    q = first_stream_duty();
+    q = stream_duty(first_stream_slots());
   } else if (is_evaporator_condenser(code)) {
     q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
   } else if (is_heat_exchanger(code)) {
-    q = second_stream_duty();
+    q = stream_duty(second_stream_slots());
   }
   store_design_result(d, q, delta_t);
 }

@@ -30,22 +30,7 @@ namespace veskaro {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
-    folder_ = make_test_folder("veskaro_mainloop_");
-    program_directory = folder_.string() + "/";
-    program_end_simulated = true;
-    program_ended = false;
-    redraw_pause_ms = 0;
-    decode_builtin_pictures();
-    set_default_preferences();
-    ui_language = std::string(KEY_LANGUAGE_ENGLISH);
-    init_main_view_geometry();
-    fill_component_name_table();
-    fill_field_name_table();
-    fill_medium_name_table();
-    build_main_window();
-    clear_grid_and_history();
-    set_component_extent(0);
+    folder_ = start_test_program("veskaro_mainloop_");
     script_set_foreground(WIN_MAIN);
   }
   void TearDown() override {

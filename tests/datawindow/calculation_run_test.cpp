@@ -321,6 +321,20 @@ TEST_F(CalculationRunTest, EveryChangeOfDataMakesNewAskAboutUnsavedChanges) {
       store_component_data_window(12, 10);
     };
   };
+  // The prompt for the nominal diameter, answered 60 with "enter prompted values" set to `mode`.
+  const auto prompted = [](const char* mode) {
+    return [mode] {
+      enter_prompted_values = mode;
+      ScriptEntry ok;
+      ok.code = EVENT_CONTROL;
+      ok.window = WIN_PROMPT_REQUIRED;
+      ok.source_id = 5106;
+      ok.input_control = 5006;
+      ok.input_text = "60";
+      script_push(ok);
+      ask_required_value(12, 10, FIELD_ZETA, FIELD_NOMINAL_DIAMETER);
+    };
+  };
   const Case cases[] = {
       {"a value typed into the data window", typed(FIELD_KV, "12"), true},
       {"a value emptied in the data window", typed(FIELD_KV, ""), true},
@@ -330,30 +344,8 @@ TEST_F(CalculationRunTest, EveryChangeOfDataMakesNewAskAboutUnsavedChanges) {
          store_component_data_window(12, 10);
        },
        false},
-      {"a value a prompt enters into the sheet", [] {
-         enter_prompted_values = "ja";
-         ScriptEntry ok;
-         ok.code = EVENT_CONTROL;
-         ok.window = WIN_PROMPT_REQUIRED;
-         ok.source_id = 5106;
-         ok.input_control = 5006;
-         ok.input_text = "60";
-         script_push(ok);
-         ask_required_value(12, 10, FIELD_ZETA, FIELD_NOMINAL_DIAMETER);
-       },
-       true},
-      {"a value a prompt only uses", [] {
-         enter_prompted_values = "nein";
-         ScriptEntry ok;
-         ok.code = EVENT_CONTROL;
-         ok.window = WIN_PROMPT_REQUIRED;
-         ok.source_id = 5106;
-         ok.input_control = 5006;
-         ok.input_text = "60";
-         script_push(ok);
-         ask_required_value(12, 10, FIELD_ZETA, FIELD_NOMINAL_DIAMETER);
-       },
-       false},
+      {"a value a prompt enters into the sheet", prompted("ja"), true},
+      {"a value a prompt only uses", prompted("nein"), false},
       {"a calculated result", [] {
          open_window(12, 10);
          run_calculation(DATA_BUTTON_BASE + FIELD_ZETA);
