@@ -65,6 +65,13 @@ std::filesystem::path make_test_folder(const std::string& prefix) {
   return folder;
 }
 
+int occupied_cells() {
+  int n = 0;
+  for (int x = 0; x < GRID_SIZE; ++x)
+    for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
+  return n;
+}
+
 void close_test_windows() {
   script_end();
   for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE, WIN_DATA, WIN_MAIN})

@@ -21,6 +21,8 @@ std::filesystem::path make_test_folder(const std::string& prefix);
 // the language tables filled and the main window built at the start view with an empty sheet
 // and journal; no redraw pause, and the end of the program only simulated.
 std::filesystem::path start_test_program(const std::string& prefix);
+// How many cells of the sheet hold a code.
+int occupied_cells();
 // Ends scripted input and closes the main window and every window a calculation can open.
 void close_test_windows();
 

@@ -332,8 +332,14 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines) {
   return write_file_safely(path, [&lines](std::FILE* file) {
+    std::string bytes;
     for (const std::string& line : lines) {
-      std::string bytes = utf8_to_cp1252(line);
+      // A line of plain ASCII, as nearly every line of the program's files is, is the same in
+      // both code pages and needs no conversion.
+      if (std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; }))
+        bytes = utf8_to_cp1252(line);
+      else
+        bytes.assign(line);
       bytes += "\r\n";
       if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     }

@@ -46,12 +46,6 @@ class MainWindowTest : public ::testing::Test {
 
   static void put(int x, int y, int code) { ASSERT_TRUE(write_component_footprint(x, y, code)); }
   static int code_at(int x, int y) { return flow_sheet_grid[x][y]; }
-  static int occupied_cells() {
-    int n = 0;
-    for (int x = 0; x < GRID_SIZE; ++x)
-      for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
-    return n;
-  }
   std::string path_in_folder(const std::string& name) const { return (folder_ / name).string(); }
   static std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -52,12 +52,6 @@ class EditingTest : public ::testing::Test {
   }
   static int code_at(int x, int y) { return flow_sheet_grid[x][y]; }
   static const std::string& field(int x, int y, int k) { return component_data.get(x, y, k); }
-  static int occupied_cells() {
-    int n = 0;
-    for (int x = 0; x < GRID_SIZE; ++x)
-      for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
-    return n;
-  }
   static CellGrid grid_copy() { return flow_sheet_grid; }
 
   // --- the mouse ----------------------------------------------------------------------------

@@ -113,7 +113,7 @@ const Gesture GESTURES[] = {
      },
      [] {
        EXPECT_EQ(count_of(401), 1);
-       EXPECT_EQ(T::occupied_cells(), 1);
+       EXPECT_EQ(occupied_cells(), 1);
      }},
     {"ShiftClickMarksAComponentInsteadOfPickingItUp", two_valves_and_a_pipe,
      [](OtherWindow&) -> std::vector<Burst> { return {shift_down(), T::click_at(a(), Qt::LeftButton, SHIFT), shift_up()}; },
