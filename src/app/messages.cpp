@@ -264,6 +264,8 @@ constexpr MessageEntry MESSAGE_TABLE[] = {
      "Die Datei \"{}\" ist kein VESKARO-Fliessbild und wurde nicht geöffnet",
      "El archivo \"{}\" no es un diagrama de flujo de VESKARO y no se ha abierto",
      "The file \"{}\" is not a VESKARO flow sheet and was not opened"},
+    {MESSAGE_FILE_NOT_OPENED, INSERT_FILE_AND_REASON, "Die Datei \"{}\" konnte nicht geöffnet werden: {}",
+     "No se pudo abrir el archivo \"{}\": {}", "The file \"{}\" could not be opened: {}"},
 };
 
 // Connection messages: a family's subject joined with the side word of its language. The

@@ -51,6 +51,7 @@ namespace {
 struct OpenedFlowsheet {
   int file = 0;                  // the open file, its header read; 0 when not opened
   bool not_a_flowsheet = false;  // it opened but does not begin as a flow-sheet file
+  std::string open_error;        // why it could not be opened; "" when it was
 };
 
 // Opens `path` and reads the header lines a flow-sheet file begins with. A file that does not
@@ -58,7 +59,10 @@ struct OpenedFlowsheet {
 OpenedFlowsheet open_flowsheet_file(const std::string& path) {
   OpenedFlowsheet opened;
   const int file = text_file_open_read(path);
-  if (file == 0) return opened;
+  if (file == 0) {
+    opened.open_error = file_last_read_error();
+    return opened;
+  }
   std::vector<std::string> first_lines;
   std::string line;
   while (first_lines.size() < FILE_HEADER_LINES.size() && text_file_read_line(file, line))
@@ -83,8 +87,12 @@ void read_flowsheet_file_records(int file, bool merge) {
   text_file_close(file);
 }
 
-// Tells the user that the file at `path` is no flow sheet and was not read.
-void report_not_a_flowsheet(const std::string& path) { show_file_message(MESSAGE_NOT_A_FLOWSHEET, path, ""); }
+// Tells the user why the file at `path` was not read: it could not be opened, or it is no flow
+// sheet. Nothing when it was opened.
+void report_unread_file(const OpenedFlowsheet& opened, const std::string& path) {
+  if (opened.not_a_flowsheet) show_file_message(MESSAGE_NOT_A_FLOWSHEET, path, "");
+  else if (opened.file == 0) show_file_message(MESSAGE_FILE_NOT_OPENED, path, opened.open_error);
+}
 
 // Empties grid, journal and data before a file replaces the sheet (the redraw comes after it).
 void clear_sheet_for_loading() {
@@ -102,16 +110,14 @@ void open_flowsheet() {
     // The header is read before anything is cleared: a file that cannot be read, or is no flow
     // sheet, leaves the sheet, its file and the title as they were.
     const OpenedFlowsheet opened = open_flowsheet_file(path);
-    if (opened.not_a_flowsheet) {
-      report_not_a_flowsheet(path);
+    if (opened.file == 0) {
+      report_unread_file(opened, path);
       return;
     }
-    if (opened.file != 0) {
-      flowsheet_path = path;
-      clear_sheet_for_loading();
-      read_flowsheet_file_records(opened.file, false);
-      redraw_flowsheet();
-    }
+    flowsheet_path = path;
+    clear_sheet_for_loading();
+    read_flowsheet_file_records(opened.file, false);
+    redraw_flowsheet();
   }
   if (sheet_holds_component()) name_file_in_title(flowsheet_path);
 }
@@ -121,11 +127,11 @@ void insert_flowsheet() {
   if (path.empty()) return;
   last_used_directory = folder_of_path(path);
   const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.not_a_flowsheet) {
-    report_not_a_flowsheet(path);
+  if (opened.file == 0) {
+    report_unread_file(opened, path);
     return;
   }
-  if (opened.file != 0) read_flowsheet_file_records(opened.file, true);
+  read_flowsheet_file_records(opened.file, true);
   redraw_flowsheet();
 }
 
@@ -135,8 +141,10 @@ void open_dropped_flowsheet() {
   if (files.size() != 1) return;
   const std::string& path = files.front();
   const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.not_a_flowsheet) report_not_a_flowsheet(path);
-  if (opened.file == 0) return;
+  if (opened.file == 0) {
+    report_unread_file(opened, path);
+    return;
+  }
   if (sheet_unsaved == KEY_SHEET_UNSAVED) ask_save_unsaved_flowsheet();
   if (!sheet_unsaved.empty()) {
     text_file_close(opened.file);
@@ -152,8 +160,10 @@ void open_dropped_flowsheet() {
 
 void open_flowsheet_from_path(const std::string& path) {
   const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.not_a_flowsheet) report_not_a_flowsheet(path);
-  if (opened.file == 0) return;
+  if (opened.file == 0) {
+    report_unread_file(opened, path);
+    return;
+  }
   read_flowsheet_file_records(opened.file, false);
   if (sheet_holds_component()) {
     name_file_in_title(path);

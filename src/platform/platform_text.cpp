@@ -254,8 +254,38 @@ void finish_line(std::string& line, bool beyond_ascii) {
 
 }  // namespace
 
+namespace {
+std::string last_read_error;
+
+// Opens `path` for reading when it names a regular file. The file is opened without waiting, so
+// that a pipe without a writer does not hold the program, and checked before it is read.
+std::FILE* open_regular_file(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    last_read_error = std::strerror(errno);
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    last_read_error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    ::close(descriptor);
+    return nullptr;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(descriptor, "rb");
+  if (!file) {
+    last_read_error = std::strerror(errno);
+    ::close(descriptor);
+  }
+  return file;
+}
+}  // namespace
+
+std::string file_last_read_error() { return last_read_error; }
+
 int text_file_open_read(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  last_read_error.clear();
+  std::FILE* file = open_regular_file(path);
   if (!file) return 0;
   auto reader = std::make_unique<TextFileReader>();
   reader->file = file;

@@ -1,5 +1,8 @@
 // The flow-sheet file: the format byte for byte, Save and Save as, Open, Insert, the dropped
 // file, the file named at start-up, and files that are not what they should be.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,19 +205,18 @@ TEST_F(FlowsheetFileTest, SaveAndOpenKeepComponentsWhereverTheEditorCanPlaceThem
   EXPECT_EQ(component_data.get(200, 200, FIELD_ITEM_NUMBER), "E-9");
 }
 
-TEST_F(FlowsheetFileTest, AFailedOrCancelledOpenLeavesTheSheetAndItsFile) {
+// A file that cannot be opened is refused with a message: FileRefusalTest below.
+TEST_F(FlowsheetFileTest, ACancelledOpenLeavesTheSheetAndItsFile) {
   put_component(5, 5, 501);
   component_data.set(5, 5, FIELD_ITEM_NUMBER, "P1");
   flowsheet_path = "/old/sheet.txt";
   sheet_unsaved = KEY_SHEET_UNSAVED;
-  for (const std::string& answer : {path_in_folder("no such file.txt"), std::string()}) {
-    script_push_requester_answer(answer, 0);
-    open_flowsheet();
-    EXPECT_EQ(flow_sheet_grid[5][5], 501);
-    EXPECT_EQ(component_data.get(5, 5, FIELD_ITEM_NUMBER), "P1");
-    EXPECT_EQ(flowsheet_path, "/old/sheet.txt");
-    EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
-  }
+  script_push_requester_answer("", 0);
+  open_flowsheet();
+  EXPECT_EQ(flow_sheet_grid[5][5], 501);
+  EXPECT_EQ(component_data.get(5, 5, FIELD_ITEM_NUMBER), "P1");
+  EXPECT_EQ(flowsheet_path, "/old/sheet.txt");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
 }
 
 TEST_F(FlowsheetFileTest, InsertFillsOnlyEmptyCellsAndEmptyFields) {
@@ -280,15 +282,13 @@ TEST_F(FlowsheetFileTest, ARefusedDropChangesNothingAndAsksNothing) {
   put_component(100, 100, 311);
   flowsheet_path = "/old/sheet.txt";
   sheet_unsaved = KEY_SHEET_UNSAVED;
-  // Several files, and a file that cannot be read: no question (an empty script would fail the
-  // test if one were shown), the mark stays.
-  for (const std::string& drop : {path + "\n" + path, path_in_folder("missing.txt")}) {
-    script_set_drop(DROP_FILES, drop);
-    open_dropped_flowsheet();
-    EXPECT_EQ(flow_sheet_grid[100][100], 311);
-    EXPECT_EQ(flowsheet_path, "/old/sheet.txt");
-    EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
-  }
+  // Several files: no question (an empty script would fail the test if one were shown), the mark
+  // stays. A file that cannot be read is refused with a message: FileRefusalTest below.
+  script_set_drop(DROP_FILES, path + "\n" + path);
+  open_dropped_flowsheet();
+  EXPECT_EQ(flow_sheet_grid[100][100], 311);
+  EXPECT_EQ(flowsheet_path, "/old/sheet.txt");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
   // The question answered with Cancel: nothing is opened.
   script_set_drop(DROP_FILES, path);
   script_push(ScriptEntry{.code = EVENT_CONTROL, .window = 8, .source_id = 8060});
@@ -306,8 +306,7 @@ TEST_F(FlowsheetFileTest, TheStartUpFileIsReadWithoutBecomingTheSheetsFile) {
   EXPECT_EQ(flow_sheet_grid[5][120], 501);
   EXPECT_EQ(flowsheet_path, "");
   EXPECT_EQ(last_used_directory, "");
-  open_flowsheet_from_path(path_in_folder("missing.txt"));  // passed over
-  EXPECT_EQ(flow_sheet_grid[5][120], 501);
+  // A start-up file that cannot be opened is refused with a message: FileRefusalTest below.
 }
 
 TEST_F(FlowsheetFileTest, OnlyTheKeywordsAndTheLinesAfterThemCount) {
@@ -448,12 +447,6 @@ class FileRefusalTest : public FilesTest {
     window_set_title(1, main_window_title + " - " + flowsheet_path);
     sheet_unsaved = KEY_SHEET_UNSAVED;
   }
-  static int occupied_cells() {
-    int n = 0;
-    for (int x = 0; x < GRID_SIZE; ++x)
-      for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
-    return n;
-  }
 };
 
 enum class Reader { OPEN, INSERT, DROP, START_UP };
@@ -518,6 +511,44 @@ TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
       EXPECT_EQ(window_get_title(1), title);
       EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
       EXPECT_FALSE(window_exists(WIN_MESSAGE));
+    }
+  }
+}
+
+TEST_F(FileRefusalTest, AFileThatCannotBeOpenedIsRefusedWithTheReasonAndChangesNothing) {
+  ui_language = std::string(KEY_LANGUAGE_ENGLISH);
+  const std::string folder = path_in_folder("a folder.txt");
+  std::filesystem::create_directory(folder);
+  const std::string fifo = path_in_folder("a pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a missing file", path_in_folder("no such file.txt"), "No such file or directory"},
+      {"a folder", folder, "Is a directory"},
+      // A pipe without a writer would hold a reader for ever.
+      {"a pipe", fifo, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    for (Reader reader : {Reader::OPEN, Reader::INSERT, Reader::DROP, Reader::START_UP}) {
+      SCOPED_TRACE(std::string(c.name) + ", reader " + std::to_string(static_cast<int>(reader)));
+      sheet_with_its_own_file();
+      const std::string title = window_get_title(1);
+      reset_shown_messages();
+      run_reader(reader, c.path, true);
+      EXPECT_EQ(shown_message_count, 1);
+      EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_OPENED);
+      const std::string name = std::filesystem::path(c.path).filename().string();
+      EXPECT_EQ(last_shown_message_text, "The file \"" + name + "\" could not be opened: " + c.reason);
+      EXPECT_EQ(script_remaining(), 0);
+      EXPECT_EQ(occupied_cells(), 1);
+      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
+      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
+      EXPECT_EQ(window_get_title(1), title);
+      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
     }
   }
 }
