@@ -169,12 +169,20 @@ void show_property(const ShowMember& member, int x, int y) {
   wk_pressure_lookup = wk_pressure_here;
   wk_temperature_lookup = wk_temperature_here;
   look_up_medium_properties(wk_pressure_lookup, wk_temperature_lookup, wk_medium, wk_state);
+  std::string shown;
   if (member.output == nullptr) {
-    component_data.set(x, y, member.field, kinematic_viscosity_text());
+    shown = kinematic_viscosity_text();
+  } else {
+    *member.principal = *member.output;
+    shown = *member.principal;
+  }
+  // A lookup that gives nothing (an input outside the tables, a medium or state without a model,
+  // no density to divide by) is told, so that an empty field never looks like a result.
+  if (shown.empty()) {
+    show_message(MESSAGE_SHOW_CANNOT_BE_SHOWN, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
-  *member.principal = *member.output;
-  component_data.set(x, y, member.field, *member.principal);
+  component_data.set(x, y, member.field, shown);
 }
 
 }  // namespace

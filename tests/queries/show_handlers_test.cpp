@@ -127,11 +127,40 @@ TEST_F(ShowTest, SaturatedSteamPromptsUpToThreeTimes) {
   EXPECT_FALSE(field(FIELD_HEAT_OF_EVAPORATION).empty());
 }
 
-TEST_F(ShowTest, SteamOutOfRangeLeavesTheFieldEmptyWithoutMessage) {
-  sheet("1", "8", {{CX, CY, FIELD_PRESSURE, "500"}});
-  look_up_density(CX, CY);
-  EXPECT_EQ(shown_message_count, 0);
-  EXPECT_EQ(field(FIELD_DENSITY), "");
+// A lookup that gives nothing is told with message 205, and the field stays empty: never an empty
+// field without a word, never the value an earlier lookup left in a slot.
+TEST_F(ShowTest, ALookupThatGivesNothingIsToldAndLeavesTheFieldEmpty) {
+  struct Case {
+    const char* name;
+    void (*show)(int, int);
+    int k;
+    std::string_view medium, state;
+    std::vector<Value> values;
+  };
+  const Case cases[] = {
+      {"density of steam below the table", look_up_density, FIELD_DENSITY, "1", "8", {{CX, CY, FIELD_PRESSURE, "500"}}},
+      {"kinematic viscosity of a medium without a model", look_up_kinematic_viscosity, FIELD_KINEMATIC_VISCOSITY,
+       "5", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}}},
+      {"adiabatic exponent of a medium without a model", look_up_adiabatic_exponent, FIELD_ADIABATIC_EXPONENT, "2",
+       "9", {{13, 10, FIELD_TEMPERATURE, "300"}, {CX, CY, FIELD_PRESSURE, "100000"}}},
+      {"normal density of a medium without a model", look_up_standard_density, FIELD_STANDARD_DENSITY, "2", "9",
+       {{13, 10, FIELD_TEMPERATURE, "300"}, {CX, CY, FIELD_PRESSURE, "100000"}}},
+  };
+  for (const Case& c : cases) {
+    sheet(c.medium, c.state, c.values);
+    // An earlier lookup for air fills every output, the two the reset keeps among them.
+    expected_lookup("100000", "300", "4", "9");
+    ASSERT_FALSE(wk_adiabatic_exponent_prop.empty());
+    ASSERT_FALSE(wk_normal_density_prop.empty());
+    component_data.set(CX, CY, c.k, "old");
+    reset_shown_messages();
+    answer_messages(1);
+    c.show(CX, CY);
+    EXPECT_EQ(shown_message_count, 1) << c.name;
+    EXPECT_EQ(last_message(), (ShownMessage{MESSAGE_SHOW_CANNOT_BE_SHOWN, 1, CX, CY, 0, 0})) << c.name;
+    EXPECT_EQ(field(c.k), "") << c.name;
+    EXPECT_EQ(script_remaining(), 0) << c.name;
+  }
 }
 
 TEST_F(ShowTest, AirAsksForThePressureRequiredOnlyForTheDensity) {
@@ -163,11 +192,6 @@ TEST_F(ShowTest, KinematicViscosityIsTheQuotientInSinglePrecision) {
                          static_cast<float>(read_decimal_number(wk_density_prop));
   EXPECT_EQ(field(FIELD_KINEMATIC_VISCOSITY), stored_value_text(quotient));
   EXPECT_NEAR(read_decimal_number(field(FIELD_KINEMATIC_VISCOSITY)), 1.0e-6, 0.05e-6);
-
-  // A medium without a model gives no density: the field stays empty.
-  sheet("5", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}});
-  look_up_kinematic_viscosity(CX, CY);
-  EXPECT_EQ(field(FIELD_KINEMATIC_VISCOSITY), "");
 }
 
 TEST_F(ShowTest, SpecificHeatOfCondensateUsesTheComponentsOwnPressure) {
