@@ -266,6 +266,9 @@ constexpr MessageEntry MESSAGE_TABLE[] = {
      "The file \"{}\" is not a VESKARO flow sheet and was not opened"},
     {MESSAGE_FILE_NOT_OPENED, INSERT_FILE_AND_REASON, "Die Datei \"{}\" konnte nicht geöffnet werden: {}",
      "No se pudo abrir el archivo \"{}\": {}", "The file \"{}\" could not be opened: {}"},
+    {MESSAGE_FILE_READ_INCOMPLETE, INSERT_FILE_AND_REASON,
+     "Die Datei \"{}\" konnte nicht vollständig gelesen werden: {}",
+     "No se pudo leer completamente el archivo \"{}\": {}", "The file \"{}\" could not be read completely: {}"},
 };
 
 // Connection messages: a family's subject joined with the side word of its language. The

@@ -37,10 +37,11 @@ inline constexpr std::string_view MESSAGE_UNKNOWN_OTHER = "unknown Error";
 
 // The file messages: a file that could not be written, named with the system's reason; a file
 // that is not a flow sheet (Open, Insert, a dropped file, the file named at start-up), named; a
-// file those could not open, named with the system's reason.
+// file those could not open, or could not read to its end, named with the system's reason.
 constexpr int MESSAGE_FILE_NOT_SAVED = 261;
 constexpr int MESSAGE_NOT_A_FLOWSHEET = 262;
 constexpr int MESSAGE_FILE_NOT_OPENED = 263;
+constexpr int MESSAGE_FILE_READ_INCOMPLETE = 264;
 // The messages of the file commands are taller: the file's name and the reason may take a
 // second line.
 constexpr int FILE_MESSAGE_WINDOW_HEIGHT = 100;
@@ -67,7 +68,7 @@ extern std::int16_t message_window_y;
 // scroll_x, scroll_y, message_window_x, message_window_y, event_code. Always returns 0.
 int show_message(int number, int mark, int x1, int y1, int x2, int y2);
 
-// Shows a file message (MESSAGE_FILE_NOT_SAVED, MESSAGE_NOT_A_FLOWSHEET, MESSAGE_FILE_NOT_OPENED) in the message window, naming the file at
+// Shows one of the file messages above in the message window, naming the file at
 // `path` and the system's `reason`, and waits for OK or the close box. No component is framed or
 // repainted and the view does not move. The windows it disables meanwhile (1 and 2) get their
 // former state back, and the window that was in front is activated again, so that a dialog that

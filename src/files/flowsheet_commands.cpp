@@ -67,6 +67,11 @@ OpenedFlowsheet open_flowsheet_file(const std::string& path) {
   std::string line;
   while (first_lines.size() < FILE_HEADER_LINES.size() && text_file_read_line(file, line))
     first_lines.push_back(line);
+  if (text_file_read_failed(file)) {
+    text_file_close(file);
+    opened.open_error = file_last_read_error();
+    return opened;
+  }
   if (!is_flowsheet_header(first_lines)) {
     text_file_close(file);
     opened.not_a_flowsheet = true;
@@ -77,14 +82,29 @@ OpenedFlowsheet open_flowsheet_file(const std::string& path) {
 }
 
 // Reads the records of an opened flow-sheet file to its end and closes it. Nothing is drawn
-// while reading: the caller redraws the sheet once afterwards.
-void read_flowsheet_file_records(int file, bool merge) {
+// while reading: the caller redraws the sheet once afterwards. False when reading stopped at an
+// error before the end (file_last_read_error tells why): the sheet holds what came before it.
+bool read_flowsheet_file_records(int file, bool merge) {
   FlowsheetRecordReader reader;
   reader.merge = merge;
   std::string line;
   while (text_file_read_line(file, line)) read_flowsheet_record_line(reader, line);
   finish_flowsheet_records(reader);
+  const bool complete = !text_file_read_failed(file);
   text_file_close(file);
+  return complete;
+}
+
+// A file read only up to an error. When it was to become the sheet (`replaced`: Open, a dropped
+// file, the start-up file), the sheet holds part of it and is not that file's sheet: it names no
+// file, and Save asks for a name instead of writing the part over the whole file.
+void report_incomplete_read(const std::string& path, bool replaced) {
+  const std::string reason = file_last_read_error();
+  if (replaced) {
+    flowsheet_path.clear();
+    window_set_title(MAIN_WINDOW_NUMBER, main_window_title);
+  }
+  show_file_message(MESSAGE_FILE_READ_INCOMPLETE, path, reason);
 }
 
 // Tells the user why the file at `path` was not read: it could not be opened, or it is no flow
@@ -116,8 +136,12 @@ void open_flowsheet() {
     }
     flowsheet_path = path;
     clear_sheet_for_loading();
-    read_flowsheet_file_records(opened.file, false);
+    const bool complete = read_flowsheet_file_records(opened.file, false);
     redraw_flowsheet();
+    if (!complete) {
+      report_incomplete_read(path, true);
+      return;
+    }
   }
   if (sheet_holds_component()) name_file_in_title(flowsheet_path);
 }
@@ -131,8 +155,9 @@ void insert_flowsheet() {
     report_unread_file(opened, path);
     return;
   }
-  read_flowsheet_file_records(opened.file, true);
+  const bool complete = read_flowsheet_file_records(opened.file, true);
   redraw_flowsheet();
+  if (!complete) report_incomplete_read(path, false);
 }
 
 void open_dropped_flowsheet() {
@@ -151,11 +176,12 @@ void open_dropped_flowsheet() {
     return;
   }
   clear_sheet_for_loading();
-  read_flowsheet_file_records(opened.file, false);
+  const bool complete = read_flowsheet_file_records(opened.file, false);
   flowsheet_path = path;
   last_used_directory = folder_of_path(path);
   if (sheet_holds_component()) name_file_in_title(path);
   redraw_flowsheet();
+  if (!complete) report_incomplete_read(path, true);
 }
 
 void open_flowsheet_from_path(const std::string& path) {
@@ -164,11 +190,12 @@ void open_flowsheet_from_path(const std::string& path) {
     report_unread_file(opened, path);
     return;
   }
-  read_flowsheet_file_records(opened.file, false);
+  const bool complete = read_flowsheet_file_records(opened.file, false);
   if (sheet_holds_component()) {
     name_file_in_title(path);
     redraw_flowsheet();
   }
+  if (!complete) report_incomplete_read(path, true);
 }
 
 }  // namespace veskaro

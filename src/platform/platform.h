@@ -391,7 +391,8 @@ std::string utf8_to_cp1252(const std::string& text);
 // LF, CR LF or NUL (the line end is not part of it) and arrives as UTF-8 from Windows-1252; the
 // text after the last line end is a line when it is not empty.
 // Opens a regular file for reading; 0 when it cannot be opened or is no regular file (a folder,
-// a pipe or a device, which a read could wait on for ever); file_last_read_error() tells why.
+// a pipe or a device, which a read could wait on for ever). file_last_read_error() tells why, and
+// also why reading stopped early (see text_file_read_failed).
 int text_file_open_read(const std::string& path);
 std::string file_last_read_error();
 // The next line of an open file; false (and "") at its end or when reading failed.

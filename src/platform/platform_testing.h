@@ -30,6 +30,10 @@ QAction* toolbar_button_action(int toolbar, int button);
 // A popup menu by number.
 QMenu* popup_menu(int menu);
 
+// From now on, text-file reading fails (as a failing disk makes it fail) once `bytes` more bytes
+// have been read; -1 switches the failure off.
+void fail_text_reads_after(long long bytes);
+
 // Program events queued and not yet taken.
 int pending_events();
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/platform_internal.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace detail {
@@ -231,16 +232,33 @@ TextFileReader* text_file_reader(int file) {
 }
 
 // Reads the next block of the file; false at the end of the file or on a read error.
+// Why the last text file could not be opened or read to its end.
+std::string last_read_error;
+// Bytes the readers may still read before they fail, for tests; -1: no limit.
+long long bytes_until_read_failure = -1;
+
 bool refill(TextFileReader& reader) {
   if (reader.at_end) return false;
   reader.position = 0;
   reader.filled = std::fread(reader.buffer.data(), 1, reader.buffer.size(), reader.file);
+  if (bytes_until_read_failure >= 0) {
+    const auto allowed = static_cast<std::size_t>(bytes_until_read_failure);
+    if (reader.filled > allowed) {
+      reader.filled = 0;
+      reader.at_end = true;
+      reader.failed = true;
+      last_read_error = std::strerror(EIO);
+      return false;
+    }
+    bytes_until_read_failure -= static_cast<long long>(reader.filled);
+  }
   unsigned char seen = 0;
   for (std::size_t i = 0; i < reader.filled; ++i) seen |= static_cast<unsigned char>(reader.buffer[i]);
   reader.block_ascii = (seen & 0x80) == 0;
   if (reader.filled > 0) return true;
   reader.at_end = true;
   reader.failed = std::ferror(reader.file) != 0;
+  if (reader.failed) last_read_error = std::strerror(errno);
   return false;
 }
 
@@ -255,7 +273,6 @@ void finish_line(std::string& line, bool beyond_ascii) {
 }  // namespace
 
 namespace {
-std::string last_read_error;
 
 // Opens `path` for reading when it names a regular file. The file is opened without waiting, so
 // that a pipe without a writer does not hold the program, and checked before it is read.
@@ -396,5 +413,11 @@ std::string platform_config_folder() {
   if (folder.isEmpty()) return "";
   return from_qstring(QDir::cleanPath(folder)) + "/";
 }
+
+namespace platform_testing {
+
+void fail_text_reads_after(long long bytes) { bytes_until_read_failure = bytes; }
+
+}  // namespace platform_testing
 
 }  // namespace veskaro

@@ -159,7 +159,7 @@ TEST_F(MessagesTest, TheTableHoldsItsNumbersInEveryLanguage) {
     EXPECT_NE(german, english) << number;
     EXPECT_NE(spanish, english) << number;
   }
-  EXPECT_EQ(known, 132);  // the 129 of the checks and calculations, and the three file messages
+  EXPECT_EQ(known, 133);  // the 129 of the checks and calculations, and the four file messages
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "files/files_fixture.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
+#include "files/save_question.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace {
@@ -551,6 +553,61 @@ TEST_F(FileRefusalTest, AFileThatCannotBeOpenedIsRefusedWithTheReasonAndChangesN
       EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
     }
   }
+}
+
+// A file that breaks off with a read error (a failing disk) after its first block: the part read
+// is kept, the user is told, and a sheet that was to be that file names no file, so that Save
+// cannot write the part over the whole.
+TEST_F(FileRefusalTest, AFileReadOnlyUpToAnErrorIsToldAndNamesNoFile) {
+  ui_language = std::string(KEY_LANGUAGE_ENGLISH);
+  create_model();
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 20; ++y) {
+      put_component(x, y, 501);
+      component_data.set(x, y, FIELD_ITEM_NUMBER, "P-" + std::to_string(x) + "-" + std::to_string(y));
+    }
+  const std::string path = path_in_folder("broken off.txt");
+  ASSERT_TRUE(text_file_write_lines(path, flowsheet_file_lines()));
+  ASSERT_GT(std::filesystem::file_size(path), 2u * 65536u);  // more than the reader's first block
+  struct Case {
+    Reader reader;
+    bool replaced;  // the sheet was to become the file
+  };
+  const Case cases[] = {{Reader::OPEN, true}, {Reader::DROP, true}, {Reader::START_UP, true}, {Reader::INSERT, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("reader " + std::to_string(static_cast<int>(c.reader)));
+    sheet_with_its_own_file();
+    const std::string title = window_get_title(1);
+    reset_shown_messages();
+    platform_testing::fail_text_reads_after(65536);
+    // The dropped file comes after the unsaved-changes question: the changes are discarded.
+    if (c.reader == Reader::DROP)
+      script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_SAVE_QUESTION, .source_id = SAVEQ_DISCARD});
+    run_reader(c.reader, path, true);
+    platform_testing::fail_text_reads_after(-1);
+    EXPECT_EQ(shown_message_count, 1);
+    EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_READ_INCOMPLETE);
+    EXPECT_EQ(last_shown_message_text, "The file \"broken off.txt\" could not be read completely: Input/output error");
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_EQ(flow_sheet_grid[1][1], 501);    // the first records were read
+    EXPECT_EQ(flow_sheet_grid[100][20], 0);   // the last ones were not
+    if (c.replaced) {
+      EXPECT_EQ(flowsheet_path, "");
+      EXPECT_EQ(window_get_title(1), main_window_title);
+    } else {
+      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
+      EXPECT_EQ(window_get_title(1), title);
+    }
+  }
+  // An error already in the header: the file is refused as one that cannot be opened.
+  sheet_with_its_own_file();
+  reset_shown_messages();
+  platform_testing::fail_text_reads_after(0);
+  run_reader(Reader::OPEN, path, true);
+  platform_testing::fail_text_reads_after(-1);
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_OPENED);
+  EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
+  EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
 }
 
 TEST_F(FileRefusalTest, TheMessageSpeaksTheInterfaceLanguage) {
