@@ -156,13 +156,16 @@ bool is_background(QObject* object, WindowRecord& record) {
 }
 
 // True when a mouse event reached the inner area only because the control under the mouse
-// did not take it. Labels and frames let clicks through to the window, as static controls do;
-// every other control (toolbar and status bar among them) keeps its clicks.
-bool passed_on_by_a_control(QObject* object, WindowRecord& record, QPoint position) {
+// did not take it, so that it is not the window's. Labels and frames let clicks through to the
+// window, as static controls do. Buttons use the left button only; the right and middle buttons
+// reach the window through them (a right click on a palette button is a right click into the
+// palette margin). Every other control (toolbar and status bar among them) keeps its clicks.
+bool passed_on_by_a_control(QObject* object, WindowRecord& record, const QMouseEvent* event) {
   if (object != record.client.data()) return false;
-  QWidget* hit = control_at(record, position);
-  if (!hit) return false;
-  return !qobject_cast<QLabel*>(hit) && !qobject_cast<QGroupBox*>(hit);
+  QWidget* hit = control_at(record, event->position().toPoint());
+  if (!hit || qobject_cast<QLabel*>(hit) || qobject_cast<QGroupBox*>(hit)) return false;
+  return !(qobject_cast<QAbstractButton*>(hit) && event->type() != QEvent::MouseMove &&
+           event->button() != Qt::LeftButton);
 }
 
 std::pair<int, WindowRecord*> window_of_object(QObject* object) {
@@ -171,6 +174,11 @@ std::pair<int, WindowRecord*> window_of_object(QObject* object) {
   const int number = window_number_of(top);
   if (number == 0) return {0, nullptr};
   return {number, find_window(number)};
+}
+
+// True for the top-level widget of one of the program's windows.
+bool is_program_window(QObject* object) {
+  return object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first;
 }
 
 int mouse_code(QEvent::Type type, Qt::MouseButton button) {
@@ -183,11 +191,12 @@ int mouse_code(QEvent::Type type, Qt::MouseButton button) {
   }
 }
 
-void record_key(int key, bool down) {
+// Notes a key's press or release; a new press of Escape also latches it when `latch` is set.
+void record_key(int key, bool down, bool latch) {
   if (key == KEY_SHIFT) shift_down = down;
   if (key == KEY_DELETE) delete_down = down;
   if (key == KEY_ESCAPE) {
-    if (down && !escape_down) escape_latch = true;
+    if (latch && down && !escape_down) escape_latch = true;
     escape_down = down;
   }
 }
@@ -212,8 +221,7 @@ class EventMapper : public QObject {
       case QEvent::WindowActivate: activate(object); return false;
       case QEvent::WindowDeactivate:
         // The window lost the keyboard: releases typed elsewhere never reach it.
-        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first)
-          shift_down = escape_down = delete_down = false;
+        if (is_program_window(object)) shift_down = escape_down = delete_down = false;
         return false;
       case QEvent::ContextMenu: return editor_of(object) != nullptr;
       case QEvent::DragEnter:
@@ -222,13 +230,12 @@ class EventMapper : public QObject {
       case QEvent::Enter:
         // Where the mouse came in, also over a control: a move that a control reports for its
         // window on entering takes its position from here.
-        if (object->isWidgetType() && window_of_object(object).first)
+        if (window_of_object(object).first)
           last_mouse_global = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         return false;
       case QEvent::Leave:
         // The mouse left one of the windows: it is outside every inner area until it comes back.
-        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() && window_of_object(object).first)
-          last_mouse_global = MOUSE_OUTSIDE;
+        if (is_program_window(object)) last_mouse_global = MOUSE_OUTSIDE;
         return false;
       case QEvent::ApplicationDeactivate:
         // Releases that happen while another program has the keyboard never reach us.
@@ -254,12 +261,7 @@ class EventMapper : public QObject {
     if (!record->top->isEnabled() && is_background(object, *record)) return true;
     if (editor_right_button(object, event, number)) return true;
     if (!is_background(object, *record)) return false;
-    // Buttons use the left button only; the right and middle buttons reach the window through
-    // them (a right click on a palette button is a right click into the palette margin).
-    if (passed_on_by_a_control(object, *record, event->position().toPoint()) &&
-        !(event->button() != Qt::LeftButton && event->type() != QEvent::MouseMove &&
-          qobject_cast<QAbstractButton*>(control_at(*record, event->position().toPoint()))))
-      return false;
+    if (passed_on_by_a_control(object, *record, event)) return false;
     int code = EVENT_MOUSE_MOVE;
     if (event->type() != QEvent::MouseMove) code = mouse_code(event->type(), event->button());
     if (code != 0) queue_event(code, number);
@@ -306,9 +308,7 @@ class EventMapper : public QObject {
     auto [number, record] = window_of_object(object);
     // An Escape that closes one of the toolkit's menus or dialogs is theirs: it is not "pressed"
     // for the program's loops.
-    const bool latch = escape_latch;
-    record_key(code, down);
-    if (number == 0) escape_latch = latch;
+    record_key(code, down, number != 0);
     // Every other key tells whether Shift is held (its release may have gone to another program).
     if (code != KEY_SHIFT) shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
     if (number == 0) return;
