@@ -146,17 +146,21 @@ bool size_is_sane(int width, int height) {
   return std::int64_t{width} * height * 4 <= MAX_BYTES;
 }
 
-// A black RGB32 picture, or a null image when it cannot be allocated.
-QImage make_picture(int width, int height) {
-  if (!size_is_sane(width, height)) return QImage();
+// An RGB32 image with its pixels not yet written, or a null image when it cannot be allocated.
+QImage allocate_picture(int width, int height) {
   try {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) return QImage();
-    image.fill(OPAQUE);
-    return image;
+    return QImage(width, height, QImage::Format_RGB32);
   } catch (const std::bad_alloc&) {
     return QImage();
   }
+}
+
+// A black RGB32 picture, or a null image when it cannot be allocated.
+QImage make_picture(int width, int height) {
+  if (!size_is_sane(width, height)) return QImage();
+  QImage image = allocate_picture(width, height);
+  if (!image.isNull()) image.fill(OPAQUE);
+  return image;
 }
 
 Picture* find_picture(int sprite) {
@@ -201,24 +205,31 @@ bool pending_colour(const Picture& picture, int y, std::uint32_t& colour) {
   return true;
 }
 
-void resolve_target(int target_number) {
-  target_picture = nullptr;
-  target_window = Raster{};
-  if (target_number > 0) {
-    target_picture = find_picture(target_number - 1);
-  } else if (target_number < 0) {
-    WindowRecord* record = find_window(-(target_number + 1));
-    if (record && !record->back.isNull()) target_window = raster_of(record->back);
-  }
+// The colour of a pixel of a raster, also in a band not painted yet; 0 outside the raster.
+std::uint32_t read_pixel(const Raster& r, int x, int y) {
+  if (!r || x < 0 || y < 0 || x >= r.width || y >= r.height) return 0;
+  std::uint32_t colour = 0;
+  if (r.picture && pending_colour(*r.picture, y, colour)) return colour;
+  return r.row(y)[x] & 0x00FFFFFFu;
 }
-
-Raster target() { return target_picture ? raster_of(*target_picture) : target_window; }
 
 QImage* screen_image(int window) {
   WindowRecord* record = find_window(window);
   if (!record || record->back.isNull()) return nullptr;
   return &record->back;
 }
+
+void resolve_target(int target_number) {
+  target_picture = nullptr;
+  target_window = Raster{};
+  if (target_number > 0) {
+    target_picture = find_picture(target_number - 1);
+  } else if (target_number < 0) {
+    if (QImage* back = screen_image(-(target_number + 1))) target_window = raster_of(*back);
+  }
+}
+
+Raster target() { return target_picture ? raster_of(*target_picture) : target_window; }
 
 // The pixel writers below expect prepare_rows to have been called for the rows they touch.
 
@@ -638,11 +649,7 @@ bool sprite_create(int sprite, int width, int height) {
       picture.image = QImage(reinterpret_cast<uchar*>(picture.memory->pixels), width, height, width * 4,
                              QImage::Format_RGB32);
   } else {
-    try {
-      picture.image = QImage(width, height, QImage::Format_RGB32);
-    } catch (const std::bad_alloc&) {
-      picture.image = QImage();
-    }
+    picture.image = allocate_picture(width, height);
   }
   if (picture.image.isNull()) return false;
   picture.pixels = pixels_of(picture.image);
@@ -713,10 +720,7 @@ bool image_save_png(int image, const std::string& path) { return save_with(image
 
 std::uint32_t image_get_pixel(int image, int x, int y) {
   Picture* picture = find_picture(image);
-  if (!picture || x < 0 || y < 0 || x >= picture->image.width() || y >= picture->image.height()) return 0;
-  std::uint32_t colour = 0;
-  if (pending_colour(*picture, y, colour)) return colour;
-  return reinterpret_cast<const std::uint32_t*>(picture->image.constScanLine(y))[x] & 0x00FFFFFFu;
+  return picture ? read_pixel(raster_of(*picture), x, y) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -843,11 +847,7 @@ void draw_pixel(int x, int y) {
 }
 
 std::uint32_t draw_get_pixel(int x, int y) {
-  const Raster r = target();
-  if (!r || x < 0 || y < 0 || x >= r.width || y >= r.height) return 0;
-  std::uint32_t colour = 0;
-  if (r.picture && pending_colour(*r.picture, y, colour)) return colour;
-  return r.row(y)[x] & 0x00FFFFFFu;
+  return read_pixel(target(), x, y);
 }
 
 int math_truncate(double value) {
