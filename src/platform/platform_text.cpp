@@ -45,11 +45,20 @@ std::size_t sequence_length(unsigned char lead) {
   return 1;
 }
 
+// True when no byte of [begin, end) is beyond ASCII. Every byte is looked at, without a branch
+// per byte, so that the compiler can test many at once.
+bool is_plain_ascii(const char* begin, const char* end) {
+  unsigned char seen = 0;
+  for (const char* c = begin; c != end; ++c) seen |= static_cast<unsigned char>(*c);
+  return (seen & 0x80) == 0;
+}
+
 // Converts `text`; an input that cannot be converted becomes '?' and conversion goes on after
-// it (one byte, or the whole UTF-8 sequence when `utf8_input`).
+// it (one byte, or the whole UTF-8 sequence when `utf8_input`). Plain ASCII, as nearly every
+// text of the program is, is the same in both code pages and is returned as it is.
 std::string convert(iconv_t cd, const std::string& text, bool utf8_input) {
+  if (is_plain_ascii(text.data(), text.data() + text.size())) return text;
   std::string result;
-  if (text.empty()) return result;
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     for (unsigned char c : text) result += c < 0x80 ? static_cast<char>(c) : '?';
     return result;
@@ -231,12 +240,12 @@ TextFileReader* text_file_reader(int file) {
   return text_file_readers[static_cast<std::size_t>(file - 1)].get();
 }
 
-// Reads the next block of the file; false at the end of the file or on a read error.
 // Why the last text file could not be opened or read to its end.
 std::string last_read_error;
 // Bytes the readers may still read before they fail, for tests; -1: no limit.
 long long bytes_until_read_failure = -1;
 
+// Reads the next block of the file; false at the end of the file or on a read error.
 bool refill(TextFileReader& reader) {
   if (reader.at_end) return false;
   reader.position = 0;
@@ -252,9 +261,7 @@ bool refill(TextFileReader& reader) {
     }
     bytes_until_read_failure -= static_cast<long long>(reader.filled);
   }
-  unsigned char seen = 0;
-  for (std::size_t i = 0; i < reader.filled; ++i) seen |= static_cast<unsigned char>(reader.buffer[i]);
-  reader.block_ascii = (seen & 0x80) == 0;
+  reader.block_ascii = is_plain_ascii(reader.buffer.data(), reader.buffer.data() + reader.filled);
   if (reader.filled > 0) return true;
   reader.at_end = true;
   reader.failed = std::ferror(reader.file) != 0;
@@ -264,8 +271,8 @@ bool refill(TextFileReader& reader) {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
-// Windows-1252 to UTF-8 in place; a line of plain ASCII, as nearly every line of the program's
-// files is, stays as it is.
+// Windows-1252 to UTF-8 in place; a line the reader saw to be plain ASCII, as nearly every line
+// of the program's files is, is left as it is without being looked at again.
 void finish_line(std::string& line, bool beyond_ascii) {
   if (beyond_ascii) line = cp1252_to_utf8(line);
 }
@@ -341,8 +348,7 @@ bool text_file_read_line(int file, std::string& line) {
     // beyond ASCII came by.
     const char* stop = begin;
     while (stop != end && (static_cast<unsigned char>(*stop) > '\r' || !is_line_end(*stop))) ++stop;
-    if (!reader->block_ascii)
-      beyond_ascii = beyond_ascii || std::any_of(begin, stop, [](char c) { return (c & 0x80) != 0; });
+    if (!reader->block_ascii) beyond_ascii = beyond_ascii || !is_plain_ascii(begin, stop);
     line.append(begin, stop);
     reader->position += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
@@ -381,12 +387,7 @@ bool text_file_write_lines(const std::string& path, const std::vector<std::strin
   return write_file_safely(path, [&lines](std::FILE* file) {
     std::string bytes;
     for (const std::string& line : lines) {
-      // A line of plain ASCII, as nearly every line of the program's files is, is the same in
-      // both code pages and needs no conversion.
-      if (std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; }))
-        bytes = utf8_to_cp1252(line);
-      else
-        bytes.assign(line);
+      bytes = utf8_to_cp1252(line);
       bytes += "\r\n";
       if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     }
