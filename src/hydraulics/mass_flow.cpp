@@ -75,10 +75,7 @@ void take_at_port(int x, int y, const SecondCircuit& c, std::string_view port, G
   if (found_x == 0 && found_y == 0) {
     result_text.clear();
     slot.text->clear();
-    if (slot.x != nullptr && slot.y != nullptr) {
-      *slot.x = static_cast<std::int16_t>(x);
-      *slot.y = static_cast<std::int16_t>(y);
-    }
+    if (slot.x != nullptr && slot.y != nullptr) set_cell_pair(*slot.x, *slot.y, x, y);
     return;
   }
   gather_inputs(found_x, found_y, {{slot, query, AT_POINT, FOUND_CELL}});
