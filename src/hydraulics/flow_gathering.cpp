@@ -10,7 +10,6 @@
 #include "hydraulics/flows.h"
 #include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "topology/calc_point_walkers.h"

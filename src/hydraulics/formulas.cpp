@@ -221,6 +221,11 @@ void gather_line_section(int x, int y) {
   });
 }
 
+bool take_section_and_diameter(int x, int y) {
+  gather_line_section(x, y);
+  return gather_inputs(x, y, {{WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL}});
+}
+
 void gather_medium_data(int x, int y, CellTaken state_cell) {
   gather_inputs(x, y, {
       {WK_SLOT(wk_roughness), NEAREST_PIPE_ROUGHNESS, AT_POINT, FOUND_CELL},
@@ -267,6 +272,12 @@ void take_liquid_density_beyond_valves(int x, int y) {
     wk_density = result_text;
     take_found_cell(wk_density_x, wk_density_y);
   }
+}
+
+void complete_state_and_liquid_values(int x, int y, bool tee_balances) {
+  take_state_across_exchangers(x, y, wk_state);
+  if (take_liquid_volume_flow_beyond_valves(x, y) && tee_balances) take_volume_flow_by_tee_balances(x, y);
+  take_liquid_density_beyond_valves(x, y);
 }
 
 int pressure_field_of_kind(std::string_view kind, bool upstream_point) {

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"

@@ -7,7 +7,6 @@
 #include "app/model/model.h"
 #include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/phase_context.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "values/field_ranges.h"
@@ -16,13 +15,6 @@
 namespace veskaro {
 
 namespace {
-
-// The pressure points of (x, y), the direction of their section and its one nominal diameter.
-// False after message 221 when the section carries two different diameters.
-bool take_section_and_diameter(int x, int y) {
-  gather_line_section(x, y);
-  return gather_inputs(x, y, {{WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL}});
-}
 
 // The density of an ideal gas from its standard density: rhoN 273.15 p / (T 101325).
 float ideal_gas_density(float normal_density, float p, float t) {
@@ -102,9 +94,7 @@ void calc_kv(int x, int y) {
 
   // The state and liquid rules: a liquid's volume flow may come from beyond valves, and else from
   // the tee balances.
-  take_state_across_exchangers(x, y, wk_state);
-  if (take_liquid_volume_flow_beyond_valves(x, y)) take_volume_flow_by_tee_balances(x, y);
-  take_liquid_density_beyond_valves(x, y);
+  complete_state_and_liquid_values(x, y, true);
 
   // The valve's own zeta gives the kv at once when the diameter is known.
   const std::string& own_zeta = component_data.get(x, y, FIELD_ZETA);
