@@ -177,8 +177,7 @@ void complete_flow_properties(int x, int y, bool replace_density) {
         !wk_temperature_downstream.empty())
       densities_at_pressure_points(wk_temperature_upstream, wk_temperature_downstream, replace_density);
   }
-  if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM && !wk_pressure_upstream.empty() &&
-      !wk_pressure_downstream.empty())
+  if (is_saturated_steam() && !wk_pressure_upstream.empty() && !wk_pressure_downstream.empty())
     densities_at_pressure_points("", "", replace_density);
 }
 

@@ -292,6 +292,8 @@ int pressure_field_of_kind(std::string_view kind, bool upstream_point) {
   return 0;
 }
 
+bool is_saturated_steam() { return wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM; }
+
 std::string lookup_pressure_for_section(int x, int y) {
   std::string pressure;
   if (!wk_pressure_upstream.empty() && !wk_pressure_downstream.empty())

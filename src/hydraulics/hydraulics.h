@@ -187,6 +187,8 @@ void complete_state_and_liquid_values(int x, int y, bool tee_balances);
 // The field of a pressure point of this kind for a point up- or downstream of the section; 0 for
 // a kind that names none.
 int pressure_field_of_kind(std::string_view kind, bool upstream_point);
+// The gathered medium and state (wk_medium, wk_state) are water as saturated steam.
+bool is_saturated_steam();
 // The lookup pressure of a section: the mean of both pressures when both are known, else the
 // known one, and the clicked point's own when (x, y) is a pressure point with a known value.
 std::string lookup_pressure_for_section(int x, int y);

@@ -165,7 +165,7 @@ void calc_pressure(int x, int y) {
   }
 
   // Saturated steam: the saturation pressure at the clicked point's temperature.
-  if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM) {
+  if (is_saturated_steam()) {
     for (const bool upstream : {true, false}) {
       const bool clicked = upstream ? (x == x1 && y == y1) : (x == x2 && y == y2);
       const std::string& temperature = upstream ? wk_temperature_upstream : wk_temperature_downstream;

@@ -167,7 +167,7 @@ void calc_kv(int x, int y) {
   if (!known(wk_diameter)) {
     // Every gas but saturated steam takes the ideal-gas formula, which needs the temperature at
     // the inlet and the standard density, whatever the line says of its medium.
-    const bool steam = wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM;
+    const bool steam = is_saturated_steam();
     if (slot_float(wk_density) < GAS_DENSITY_LIMIT && !steam) {
       if (!known(wk_temperature_upstream) && !required(wk_temperature_upstream_x, wk_temperature_upstream_y,
                                                        FIELD_TEMPERATURE, wk_temperature_upstream))
@@ -213,7 +213,7 @@ void compute_kv_from_flow(int x, int y) {
   if (density >= GAS_DENSITY_LIMIT) {
     if (!known(wk_mass_flow)) m = v * density;
     kv_total = 36000.0 * m / std::sqrt(static_cast<double>(p1 - p2) * density);
-  } else if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM) {
+  } else if (is_saturated_steam()) {
     const std::string lookup_pressure = critical ? computed_value_text(p1 / 2.0) : wk_pressure_downstream;
     const float vapour_density = vapour_density_at(lookup_pressure);
     // Only a volume flow is known: it counts at the line's density, else at the vapour density.
