@@ -12,27 +12,14 @@
 
 namespace veskaro {
 
-namespace {
-
-// The state and liquid rules of the frame.
-void complete_state_and_liquid_values(int x, int y) {
-  take_state_across_exchangers(x, y, wk_state);
-  take_liquid_volume_flow_beyond_valves(x, y);
-  take_liquid_density_beyond_valves(x, y);
-}
-
-}  // namespace
-
 void calc_nominal_diameter(int x, int y) {
   if (!cell_on_grid(x, y)) return;
   reset_calc_working_set();
   component_data.set(x, y, FIELD_NOMINAL_DIAMETER, "");
 
+  gather_inputs(x, y, {{WK_SLOT(wk_diameter), NEAREST_NOMINAL_DIAMETER, AT_POINT, FOUND_CELL}});
+  gather_line_section(x, y);
   gather_inputs(x, y, {
-      {WK_SLOT(wk_diameter), NEAREST_NOMINAL_DIAMETER, AT_POINT, FOUND_CELL},
-      {WK_POINT(wk_pressure_upstream), NEAREST_PRESSURE_UPSTREAM, AT_POINT, FOUND_CELL},
-      {WK_POINT(wk_pressure_downstream), NEAREST_PRESSURE_DOWNSTREAM, AT_POINT, FOUND_CELL},
-      {WK_TEXT(segment_direction), VESSEL_NOZZLE_UPSTREAM, AT_POINT, NO_CELL},
       {WK_SLOT(wk_temperature), NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL},
       {WK_SLOT(wk_volume_flow), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, POINT_CELL},
       {WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, AT_POINT, POINT_CELL},
@@ -48,7 +35,7 @@ void calc_nominal_diameter(int x, int y) {
     return;
   }
 
-  complete_state_and_liquid_values(x, y);
+  complete_state_and_liquid_values(x, y, false);
 
   if (known(wk_medium) && known(wk_state)) {
     look_up_medium_properties(lookup_pressure_for_section(x, y), wk_temperature, wk_medium, wk_state);
@@ -110,9 +97,8 @@ void calc_velocity(int x, int y) {
   reset_calc_working_set();
   component_data.set(x, y, FIELD_VELOCITY, "");
 
-  gather_line_section(x, y);
-  const bool gathered = gather_inputs(x, y, {
-      {WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL},
+  if (!take_section_and_diameter(x, y)) return;
+  gather_inputs(x, y, {
       {WK_SLOT(wk_temperature_upstream), NEAREST_TEMPERATURE, AT_UPSTREAM_POINT, FOUND_CELL},
       {WK_SLOT(wk_temperature_downstream), NEAREST_TEMPERATURE, AT_DOWNSTREAM_POINT, FOUND_CELL},
       {WK_SLOT(wk_volume_flow), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, AT_POINT, POINT_CELL},
@@ -122,7 +108,6 @@ void calc_velocity(int x, int y) {
       {WK_TEXT(wk_medium), NEAREST_MEDIUM, AT_POINT, NO_CELL},
       {WK_TEXT(wk_state), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, AT_POINT, NO_CELL},
   });
-  if (!gathered) return;
 
   // A velocity on the same pipe run is copied as it stands.
   if (known(wk_velocity)) {
@@ -130,7 +115,7 @@ void calc_velocity(int x, int y) {
     return;
   }
 
-  complete_state_and_liquid_values(x, y);
+  complete_state_and_liquid_values(x, y, false);
 
   if (!known(wk_diameter)) {
     const PromptAnswer a = ask_required_into(wk_diameter_x, wk_diameter_y, FIELD_VELOCITY, FIELD_NOMINAL_DIAMETER,

@@ -10,7 +10,6 @@
 #include "hydraulics/flows.h"
 #include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/line_queries.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "topology/calc_point_walkers.h"
@@ -18,11 +17,6 @@
 namespace veskaro {
 
 namespace {
-
-void set_cell(std::int16_t& px, std::int16_t& py, int x, int y) {
-  px = static_cast<std::int16_t>(x);
-  py = static_cast<std::int16_t>(y);
-}
 
 // The temperature slots of one end of the section: beside the calculation point and one element
 // further when an exchanger, heater or cooler sits at that end, the vessel's when it is an
@@ -57,7 +51,7 @@ void temperature_beyond_element(int x, int y, const EndTemperatures& e) {
   const int missed = e.upstream ? walk_past_upstream_element(x, y) : walk_past_downstream_element(x, y);
   if (missed != 0) {
     e.beyond.text->clear();
-    set_cell(*e.beyond.x, *e.beyond.y, x, y);
+    set_cell_pair(*e.beyond.x, *e.beyond.y, x, y);
     return;
   }
   gather_inputs(found_x, found_y, {{e.beyond, NEAREST_TEMPERATURE, AT_POINT, FOUND_CELL}});
@@ -86,7 +80,7 @@ void take_temperature_beside_point(const EndTemperatures& e) {
   else
     return;
   *e.at_pressure_point.text = *from->text;
-  set_cell(*e.at_pressure_point.x, *e.at_pressure_point.y, *from->x, *from->y);
+  set_cell_pair(*e.at_pressure_point.x, *e.at_pressure_point.y, *from->x, *from->y);
 }
 
 // Field 14 of an element's anchor.
@@ -128,8 +122,8 @@ bool gather_flow_section(int x, int y) {
 void gather_flow_temperatures(int x, int y) {
   // A temperature taken over from an element later is asked at the calculation point, never at a
   // cell of an earlier calculation.
-  set_cell(wk_temperature_upstream_x, wk_temperature_upstream_y, x, y);
-  set_cell(wk_temperature_downstream_x, wk_temperature_downstream_y, x, y);
+  set_cell_pair(wk_temperature_upstream_x, wk_temperature_upstream_y, x, y);
+  set_cell_pair(wk_temperature_downstream_x, wk_temperature_downstream_y, x, y);
   gather_end_temperatures(x, y, end1_temperatures());
   gather_end_temperatures(x, y, end2_temperatures());
 }
@@ -183,8 +177,7 @@ void complete_flow_properties(int x, int y, bool replace_density) {
         !wk_temperature_downstream.empty())
       densities_at_pressure_points(wk_temperature_upstream, wk_temperature_downstream, replace_density);
   }
-  if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM && !wk_pressure_upstream.empty() &&
-      !wk_pressure_downstream.empty())
+  if (is_saturated_steam() && !wk_pressure_upstream.empty() && !wk_pressure_downstream.empty())
     densities_at_pressure_points("", "", replace_density);
 }
 

@@ -48,15 +48,15 @@ float ideal_gas_flow(float kv, float p1, float p2, float rho_n, float t) {
                             std::sqrt(static_cast<double>(p1 - p2) * p2 * rho_n / t));
 }
 
-// The vapour density behind the valve goes into wk_density_downstream; 0 when the steam table
-// does not reach the lookup pressure.
-float saturated_steam_flow(float kv, float p1, float p2, float& rho2) {
+// The vapour density behind the valve goes into wk_density_downstream and
+// wk_density_downstream_value; 0 when the steam table does not reach the lookup pressure.
+float saturated_steam_flow(float kv, float p1, float p2) {
   const bool critical = p2 < p1 / 2.0f;
   wk_pressure_lookup = critical ? float_text(p1 / 2.0f) : wk_pressure_downstream;
   look_up_medium_properties(wk_pressure_lookup, "", wk_medium_lookup, wk_state_lookup);
   wk_density_downstream = wk_density_prop;
-  rho2 = slot_float(wk_density_downstream);
-  wk_density_downstream_value = rho2;
+  wk_density_downstream_value = slot_float(wk_density_downstream);
+  const float rho2 = wk_density_downstream_value;
   if (critical)
     return static_cast<float>(static_cast<double>(kv) * STEAM_CRITICAL_FACTOR * std::sqrt(static_cast<double>(p1) * rho2));
   return static_cast<float>(static_cast<double>(kv) * STEAM_SUBCRITICAL_FACTOR *
@@ -116,7 +116,7 @@ bool store_flow(int x, int y, int k, float value) {
   return true;
 }
 
-bool valve_mass_flow(float& m) {
+bool valve_mass_flow() {
   const float p1 = slot_float(wk_pressure_upstream);
   const float p2 = slot_float(wk_pressure_downstream);
   const float t = slot_float(wk_temperature_upstream);
@@ -146,7 +146,7 @@ bool valve_mass_flow(float& m) {
   }
 
   // Each formula needs its inputs above 0; without them it would give 0 or no number at all.
-  m = 0.0f;
+  float m = 0.0f;
   bool inputs = false;
   switch (formula) {
     case ValveFormula::LIQUID:
@@ -157,12 +157,10 @@ bool valve_mass_flow(float& m) {
       inputs = t > 0.0f && p1 > 0.0f && rho_n > 0.0f;
       m = ideal_gas_flow(kv, p1, p2, rho_n, t);
       break;
-    case ValveFormula::SATURATED_STEAM: {
-      float rho2 = 0.0f;
-      m = saturated_steam_flow(kv, p1, p2, rho2);
-      inputs = rho2 > 0.0f;
+    case ValveFormula::SATURATED_STEAM:
+      m = saturated_steam_flow(kv, p1, p2);
+      inputs = wk_density_downstream_value > 0.0f;
       break;
-    }
     case ValveFormula::NONE:
       break;
   }
@@ -172,18 +170,16 @@ bool valve_mass_flow(float& m) {
 
 bool compute_mass_flow_through_valve(int x, int y) {
   if (outlet_above_inlet()) return true;
-  float m = 0.0f;
-  return valve_mass_flow(m) && store_flow(x, y, FIELD_MASS_FLOW, m);
+  return valve_mass_flow() && store_flow(x, y, FIELD_MASS_FLOW, wk_mass_flow_value);
 }
 
 bool compute_volume_flow_through_valve(int x, int y) {
   if (outlet_above_inlet()) return true;
-  float m = 0.0f;
-  if (!valve_mass_flow(m)) return false;
+  if (!valve_mass_flow()) return false;
   const bool behind = wk_point_location == POINT_BEHIND_RESISTANCE && !wk_density_downstream.empty();
   const float rho = slot_float(behind ? wk_density_downstream : wk_density);
   if (!(rho > 0.0f)) return false;
-  wk_volume_flow_value = m / rho;
+  wk_volume_flow_value = wk_mass_flow_value / rho;
   return store_flow(x, y, FIELD_VOLUME_FLOW, wk_volume_flow_value);
 }
 

@@ -98,9 +98,10 @@ void ask_mass_flow_inputs_heat_balance_optional(int x, int y);
 // ---------------------------------------------------------------------------------------------
 
 // The mass flow through the valves of the section from their combined kv and the pressure
-// difference (liquid, ideal gas or saturated steam by wk_medium) into m and wk_mass_flow_value;
-// false when no formula fits the medium or its inputs are missing.
-bool valve_mass_flow(float& m);
+// difference (liquid, ideal gas or saturated steam by wk_medium) into wk_mass_flow_value (and,
+// for saturated steam, the vapour density behind the valves into wk_density_downstream and
+// wk_density_downstream_value); false when no formula fits the medium or its inputs are missing.
+bool valve_mass_flow();
 
 bool compute_volume_flow_through_valve(int x, int y);
 bool compute_mass_flow_through_valve(int x, int y);

@@ -221,6 +221,11 @@ void gather_line_section(int x, int y) {
   });
 }
 
+bool take_section_and_diameter(int x, int y) {
+  gather_line_section(x, y);
+  return gather_inputs(x, y, {{WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL}});
+}
+
 void gather_medium_data(int x, int y, CellTaken state_cell) {
   gather_inputs(x, y, {
       {WK_SLOT(wk_roughness), NEAREST_PIPE_ROUGHNESS, AT_POINT, FOUND_CELL},
@@ -269,6 +274,12 @@ void take_liquid_density_beyond_valves(int x, int y) {
   }
 }
 
+void complete_state_and_liquid_values(int x, int y, bool tee_balances) {
+  take_state_across_exchangers(x, y, wk_state);
+  if (take_liquid_volume_flow_beyond_valves(x, y) && tee_balances) take_volume_flow_by_tee_balances(x, y);
+  take_liquid_density_beyond_valves(x, y);
+}
+
 int pressure_field_of_kind(std::string_view kind, bool upstream_point) {
   if (kind == PRESSURE_NORMAL) return FIELD_PRESSURE;
   if (upstream_point) {
@@ -280,6 +291,8 @@ int pressure_field_of_kind(std::string_view kind, bool upstream_point) {
   }
   return 0;
 }
+
+bool is_saturated_steam() { return wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM; }
 
 std::string lookup_pressure_for_section(int x, int y) {
   std::string pressure;

@@ -42,11 +42,6 @@ void run_section_query(GatherQuery query, int x1, int y1, int x2, int y2, int x,
 
 bool is_segment_query(GatherQuery query) { return query >= SEGMENT_HAS_PIPE; }
 
-void set_pair(std::int16_t& px, std::int16_t& py, int x, int y) {
-  px = static_cast<std::int16_t>(x);
-  py = static_cast<std::int16_t>(y);
-}
-
 }  // namespace
 
 void run_gather_query(GatherQuery query, int x, int y) {
@@ -94,7 +89,7 @@ void run_gather_query(GatherQuery query, int x, int y) {
 bool gather_inputs(int x, int y, std::initializer_list<InputRow> rows) {
   for (const InputRow& row : rows) {
     assert((row.start == ON_SEGMENT) == is_segment_query(row.query));
-    if (row.cell == FOUND_CELL_OR_POINT) set_pair(found_x, found_y, x, y);
+    if (row.cell == FOUND_CELL_OR_POINT) set_cell_pair(found_x, found_y, x, y);
     switch (row.start) {
       case AT_POINT: run_gather_query(row.query, x, y); break;
       case AT_UPSTREAM_POINT: run_gather_query(row.query, wk_pressure_upstream_x, wk_pressure_upstream_y); break;
@@ -114,8 +109,8 @@ bool gather_inputs(int x, int y, std::initializer_list<InputRow> rows) {
     if (row.slot.x == nullptr || row.slot.y == nullptr) continue;
     switch (row.cell) {
       case FOUND_CELL:
-      case FOUND_CELL_OR_POINT: set_pair(*row.slot.x, *row.slot.y, found_x, found_y); break;
-      case POINT_CELL: set_pair(*row.slot.x, *row.slot.y, x, y); break;
+      case FOUND_CELL_OR_POINT: set_cell_pair(*row.slot.x, *row.slot.y, found_x, found_y); break;
+      case POINT_CELL: set_cell_pair(*row.slot.x, *row.slot.y, x, y); break;
       case NO_CELL: break;
     }
   }

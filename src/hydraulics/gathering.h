@@ -30,6 +30,12 @@ struct WorkSlot {
 #define WK_CELL(name) ::veskaro::WorkSlot{nullptr, &(name##_x), &(name##_y)}
 #define WK_POINT(name) ::veskaro::WorkSlot{&(name), &(name##_x), &(name##_y), &(name##_kind)}
 
+// Sets the cell pair (px, py) to (x, y).
+inline void set_cell_pair(std::int16_t& px, std::int16_t& py, int x, int y) {
+  px = static_cast<std::int16_t>(x);
+  py = static_cast<std::int16_t>(y);
+}
+
 // The queries that fill a slot, named after the procedures they run.
 enum GatherQuery {
   // From a start cell (queries/line_queries.h, medium_queries.h, pressure_queries.h,

@@ -153,6 +153,10 @@ std::string float_text(float value);
 // The line section of the point (x, y): the nearest pressure points up- and downstream with their
 // cells and kinds, and the direction in which the section leaves the upstream one.
 void gather_line_section(int x, int y);
+// The line section of (x, y) as gather_line_section gathers it, then the section's one nominal
+// diameter with its found cell. False after message 221 when the section carries two different
+// diameters.
+bool take_section_and_diameter(int x, int y);
 // The data of the medium nearest to the point (x, y) that the kv and the flow calculations gather
 // last, in this order: the pipe roughness, the specific heat, the standard density and the heat of
 // evaporation, each with its found cell, the medium, and the state found without crossing heat
@@ -176,9 +180,15 @@ void take_volume_flow_by_tee_balances(int x, int y);
 // When the density is missing, a density from beyond valves (find_nearest_density) with its
 // found cell, taken only when its whole-number part is above 200.
 void take_liquid_density_beyond_valves(int x, int y);
+// The state and liquid rules in the order the calculation routines apply them after gathering:
+// the state across exchangers, a liquid's volume flow from beyond valves (and, with tee_balances,
+// else from the balances at its tees), then a liquid's density from beyond valves.
+void complete_state_and_liquid_values(int x, int y, bool tee_balances);
 // The field of a pressure point of this kind for a point up- or downstream of the section; 0 for
 // a kind that names none.
 int pressure_field_of_kind(std::string_view kind, bool upstream_point);
+// The gathered medium and state (wk_medium, wk_state) are water as saturated steam.
+bool is_saturated_steam();
 // The lookup pressure of a section: the mean of both pressures when both are known, else the
 // known one, and the clicked point's own when (x, y) is a pressure point with a known value.
 std::string lookup_pressure_for_section(int x, int y);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
@@ -75,10 +74,7 @@ void take_at_port(int x, int y, const SecondCircuit& c, std::string_view port, G
   if (found_x == 0 && found_y == 0) {
     result_text.clear();
     slot.text->clear();
-    if (slot.x != nullptr && slot.y != nullptr) {
-      *slot.x = static_cast<std::int16_t>(x);
-      *slot.y = static_cast<std::int16_t>(y);
-    }
+    if (slot.x != nullptr && slot.y != nullptr) set_cell_pair(*slot.x, *slot.y, x, y);
     return;
   }
   gather_inputs(found_x, found_y, {{slot, query, AT_POINT, FOUND_CELL}});
@@ -241,11 +237,9 @@ void calc_mass_flow(int x, int y) {
     return;
   }
 
-  take_state_across_exchangers(x, y, wk_state);
-
-  // A liquid's volume flow from beyond valves, else from the balance at its tees.
-  if (take_liquid_volume_flow_beyond_valves(x, y)) take_volume_flow_by_tee_balances(x, y);
-  take_liquid_density_beyond_valves(x, y);
+  // The state across exchangers; a liquid's volume flow from beyond valves, else from the balance
+  // at its tees, and its density from beyond valves.
+  complete_state_and_liquid_values(x, y, true);
 
   complete_flow_properties(x, y, false);
   second_circuit_properties(first);

@@ -148,9 +148,7 @@ void calc_pressure(int x, int y) {
   if (!gathered) return;
 
   // The state and liquid rules: a liquid's volume flow and density may come from beyond valves.
-  take_state_across_exchangers(x, y, wk_state);
-  take_liquid_volume_flow_beyond_valves(x, y);
-  take_liquid_density_beyond_valves(x, y);
+  complete_state_and_liquid_values(x, y, false);
 
   if (known(wk_medium) && known(wk_state)) {
     // The clicked point's own pressure is the one being computed, so the lookup takes the other.
@@ -167,7 +165,7 @@ void calc_pressure(int x, int y) {
   }
 
   // Saturated steam: the saturation pressure at the clicked point's temperature.
-  if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM) {
+  if (is_saturated_steam()) {
     for (const bool upstream : {true, false}) {
       const bool clicked = upstream ? (x == x1 && y == y1) : (x == x2 && y == y2);
       const std::string& temperature = upstream ? wk_temperature_upstream : wk_temperature_downstream;

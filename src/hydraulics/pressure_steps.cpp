@@ -83,7 +83,6 @@ bool ask_ideal_gas_inputs(int x, int y) {
 // Message 132 at the clicked point: its data give no pressure.
 void pressure_not_possible(int x, int y) { show_message(MSG_PRESSURE_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0); }
 
-bool is_saturated_steam() { return wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM; }
 bool is_air() { return wk_medium == MEDIUM_AIR && wk_state == STATE_GAS; }
 
 // The vapour density of saturated steam at a whole number of Pa, kept in wk_density_downstream.

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "hydraulics/flows.h"
@@ -52,8 +51,7 @@ bool direct_end2_ready() {
   const std::string& k = wk_end2_kind;
   if (is_exchanger_group(k))
     return known(wk_heat_power_end2) &&
-           ((wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM &&
-             all_known({&wk_heat_of_evaporation, &wk_density})) ||
+           ((is_saturated_steam() && all_known({&wk_heat_of_evaporation, &wk_density})) ||
             all_known({&wk_temperature_end2_stream1_inlet, &wk_temperature_end2_stream1_outlet, &wk_specific_heat,
                        &wk_density}));
   if (k == ELEMENT_EVAPORATOR_CONDENSER)

@@ -7,7 +7,6 @@
 #include "app/model/model.h"
 #include "hydraulics/gathering.h"
 #include "hydraulics/hydraulics.h"
-#include "queries/phase_context.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
 #include "values/field_ranges.h"
@@ -16,13 +15,6 @@
 namespace veskaro {
 
 namespace {
-
-// The pressure points of (x, y), the direction of their section and its one nominal diameter.
-// False after message 221 when the section carries two different diameters.
-bool take_section_and_diameter(int x, int y) {
-  gather_line_section(x, y);
-  return gather_inputs(x, y, {{WK_SLOT(wk_diameter), NOMINAL_DIAMETER_ON_SEGMENT, ON_SEGMENT, FOUND_CELL}});
-}
 
 // The density of an ideal gas from its standard density: rhoN 273.15 p / (T 101325).
 float ideal_gas_density(float normal_density, float p, float t) {
@@ -102,9 +94,7 @@ void calc_kv(int x, int y) {
 
   // The state and liquid rules: a liquid's volume flow may come from beyond valves, and else from
   // the tee balances.
-  take_state_across_exchangers(x, y, wk_state);
-  if (take_liquid_volume_flow_beyond_valves(x, y)) take_volume_flow_by_tee_balances(x, y);
-  take_liquid_density_beyond_valves(x, y);
+  complete_state_and_liquid_values(x, y, true);
 
   // The valve's own zeta gives the kv at once when the diameter is known.
   const std::string& own_zeta = component_data.get(x, y, FIELD_ZETA);
@@ -177,7 +167,7 @@ void calc_kv(int x, int y) {
   if (!known(wk_diameter)) {
     // Every gas but saturated steam takes the ideal-gas formula, which needs the temperature at
     // the inlet and the standard density, whatever the line says of its medium.
-    const bool steam = wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM;
+    const bool steam = is_saturated_steam();
     if (slot_float(wk_density) < GAS_DENSITY_LIMIT && !steam) {
       if (!known(wk_temperature_upstream) && !required(wk_temperature_upstream_x, wk_temperature_upstream_y,
                                                        FIELD_TEMPERATURE, wk_temperature_upstream))
@@ -223,7 +213,7 @@ void compute_kv_from_flow(int x, int y) {
   if (density >= GAS_DENSITY_LIMIT) {
     if (!known(wk_mass_flow)) m = v * density;
     kv_total = 36000.0 * m / std::sqrt(static_cast<double>(p1 - p2) * density);
-  } else if (wk_medium == MEDIUM_WATER && wk_state == STATE_SATURATED_STEAM) {
+  } else if (is_saturated_steam()) {
     const std::string lookup_pressure = critical ? computed_value_text(p1 / 2.0) : wk_pressure_downstream;
     const float vapour_density = vapour_density_at(lookup_pressure);
     // Only a volume flow is known: it counts at the line's density, else at the vapour density.

@@ -34,6 +34,61 @@ bool temperatures_plausible(int code, float t1_in, float t1_out, float t2_in, fl
   return !(both_cooled || both_warmed);
 }
 
+bool first_stream_heat_property(const ThermalRun& run, PromptKind kind) {
+  if (first_stream_is_steam()) return first_stream_heat_of_evaporation(run, kind);
+  if (wk_specific_heat.empty())
+    return ask_into(run, kind, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT, wk_specific_heat);
+  return true;
+}
+bool second_stream_heat_property(const ThermalRun& run, PromptKind kind) {
+  if (second_stream_is_steam()) return second_stream_heat_of_evaporation(run, kind);
+  if (wk_specific_heat_stream2.empty())
+    return ask_into(run, kind, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y, FIELD_SPECIFIC_HEAT,
+                    wk_specific_heat_stream2);
+  return true;
+}
+
+StreamDutySlots first_stream_slots() {
+  return {first_stream_is_steam(),       wk_mass_flow,
+          wk_heat_of_evaporation,        wk_specific_heat,
+          wk_temperature_stream1_inlet,  wk_temperature_stream1_outlet};
+}
+StreamDutySlots second_stream_slots() {
+  return {second_stream_is_steam(),      wk_mass_flow_stream2,
+          wk_heat_of_evaporation_stream2, wk_specific_heat_stream2,
+          wk_temperature_stream2_inlet,  wk_temperature_stream2_outlet};
+}
+
+bool sensible_duty_ready(const StreamDutySlots& s) {
+  return all_known({&s.specific_heat, &s.inlet_temperature, &s.outlet_temperature});
+}
+float sensible_duty(const StreamDutySlots& s) {
+  return slot_float(s.mass_flow) * slot_float(s.specific_heat) *
+         std::fabs(slot_float(s.outlet_temperature) - slot_float(s.inlet_temperature));
+}
+float latent_duty(const StreamDutySlots& s) { return slot_float(s.mass_flow) * slot_float(s.heat_of_evaporation); }
+bool stream_duty_known(const StreamDutySlots& s) {
+  return s.steam ? known(s.heat_of_evaporation) : sensible_duty_ready(s);
+}
+float stream_duty(const StreamDutySlots& s) { return s.steam ? latent_duty(s) : sensible_duty(s); }
+float vapour_side_duty() { return slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour); }
+
+bool stream_balance_duty(int code, float& q) {
+  if (known(wk_mass_flow) && stream_duty_known(first_stream_slots())) {
+    q = stream_duty(first_stream_slots());
+    return true;
+  }
+  if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
+    q = vapour_side_duty();
+    return true;
+  }
+  if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && stream_duty_known(second_stream_slots())) {
+    q = stream_duty(second_stream_slots());
+    return true;
+  }
+  return false;
+}
+
 namespace {
 
 // The design routine, set up for the coefficient or the area.
@@ -264,39 +319,6 @@ bool mass_flow_chain(const ThermalRun& run, int code) {
   return true;
 }
 
-// The slots of one stream's duty: whether it is saturated steam, its mass flow, heat of
-// evaporation, specific heat and its two temperatures.
-struct StreamDutySlots {
-  bool steam;
-  const std::string& mass_flow;
-  const std::string& heat_of_evaporation;
-  const std::string& specific_heat;
-  const std::string& inlet_temperature;
-  const std::string& outlet_temperature;
-};
-StreamDutySlots first_stream_slots() {
-  return {first_stream_is_steam(),       wk_mass_flow,
-          wk_heat_of_evaporation,        wk_specific_heat,
-          wk_temperature_stream1_inlet,  wk_temperature_stream1_outlet};
-}
-StreamDutySlots second_stream_slots() {
-  return {second_stream_is_steam(),      wk_mass_flow_stream2,
-          wk_heat_of_evaporation_stream2, wk_specific_heat_stream2,
-          wk_temperature_stream2_inlet,  wk_temperature_stream2_outlet};
-}
-
-// The duty a stream with a known mass flow gives off or takes up: saturated steam condenses,
-// m r; any other stream changes its temperature, m cp |T_out - T_in|.
-bool stream_duty_known(const StreamDutySlots& s) {
-  if (s.steam) return known(s.heat_of_evaporation);
-  return known(s.specific_heat) && known(s.inlet_temperature) && known(s.outlet_temperature);
-}
-float stream_duty(const StreamDutySlots& s) {
-  if (s.steam) return slot_float(s.mass_flow) * slot_float(s.heat_of_evaporation);
-  return slot_float(s.mass_flow) * slot_float(s.specific_heat) *
-         std::fabs(slot_float(s.outlet_temperature) - slot_float(s.inlet_temperature));
-}
-
 // Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that is not a finite
 // number above 0 (a zero temperature difference, design value or duty) is reported instead.
 void store_design_result(const Design& d, float duty, float delta_t) {
@@ -340,18 +362,7 @@ void design_heat_transfer(const Design& d) {
   // The duty from a stream balance, where one needs no prompt.
   if (wk_heat_power.empty()) {
     float q = 0;
-    bool have = false;
-    if (known(wk_mass_flow) && stream_duty_known(first_stream_slots())) {
-      q = stream_duty(first_stream_slots());
-      have = true;
-    } else if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
-      q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
-      have = true;
-    } else if (is_heat_exchanger(code) && known(wk_mass_flow_stream2) && stream_duty_known(second_stream_slots())) {
-      q = stream_duty(second_stream_slots());
-      have = true;
-    }
-    if (have) wk_heat_power = float_text(q);
+    if (stream_balance_duty(code, q)) wk_heat_power = float_text(q);
   }
 
   float t1_in, t1_out, t2_in, t2_out;
@@ -374,26 +385,14 @@ void design_heat_transfer(const Design& d) {
   // Specific heat of the stream that has a mass flow; for saturated steam its heat of
   // evaporation at its inlet pressure instead, since condensing steam keeps its temperature.
   if (known(wk_mass_flow)) {
-    if (first_stream_is_steam()) {
-      if (!first_stream_heat_of_evaporation(run, PROMPT_REQUIRED)) return;
-    } else if (wk_specific_heat.empty() &&
-               !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT,
-                         wk_specific_heat)) {
-      return;
-    }
+    if (!first_stream_heat_property(run, PROMPT_REQUIRED)) return;
   } else if (is_evaporator_condenser(code)) {
     if (wk_heat_of_evaporation_vapour.empty() &&
         !ask_into(run, PROMPT_REQUIRED, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y,
                   FIELD_HEAT_OF_EVAPORATION, wk_heat_of_evaporation_vapour))
       return;
   } else if (is_heat_exchanger(code)) {
-    if (second_stream_is_steam()) {
-      if (!second_stream_heat_of_evaporation(run, PROMPT_REQUIRED)) return;
-    } else if (wk_specific_heat_stream2.empty() &&
-               !ask_into(run, PROMPT_REQUIRED, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y,
-                         FIELD_SPECIFIC_HEAT, wk_specific_heat_stream2)) {
-      return;
-    }
+    if (!second_stream_heat_property(run, PROMPT_REQUIRED)) return;
   }
 
   // A duty of 0 (steam without a heat of evaporation the table holds, equal temperatures) is
@@ -402,7 +401,7 @@ void design_heat_transfer(const Design& d) {
   if (known(wk_mass_flow)) {
     q = stream_duty(first_stream_slots());
   } else if (is_evaporator_condenser(code)) {
-    q = slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour);
+    q = vapour_side_duty();
   } else if (is_heat_exchanger(code)) {
     q = stream_duty(second_stream_slots());
   }

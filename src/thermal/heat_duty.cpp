@@ -40,12 +40,8 @@ bool first_stream_without_volume_flow() {
   return wk_volume_flow_stream1_inlet.empty() && wk_volume_flow_stream1_outlet.empty();
 }
 
-bool first_sensible_ready() {
-  return all_known({&wk_specific_heat, &wk_temperature_stream1_inlet, &wk_temperature_stream1_outlet});
-}
-bool second_sensible_ready() {
-  return all_known({&wk_specific_heat_stream2, &wk_temperature_stream2_inlet, &wk_temperature_stream2_outlet});
-}
+bool first_sensible_ready() { return sensible_duty_ready(first_stream_slots()); }
+bool second_sensible_ready() { return sensible_duty_ready(second_stream_slots()); }
 
 // The design temperatures of the component are all known (stream 1 and the contents, or both
 // streams).
@@ -160,22 +156,6 @@ bool volume_flow_prompts(const ThermalRun& run, int code) {
   return true;
 }
 
-// The specific heat, or for saturated steam the heat of evaporation at the inlet pressure, of a
-// stream that has a mass flow (helpful prompts).
-bool first_stream_heat_property(const ThermalRun& run) {
-  if (first_stream_is_steam()) return first_stream_heat_of_evaporation(run, PROMPT_HELPFUL);
-  if (wk_specific_heat.empty())
-    return helpful(run, wk_specific_heat_x, wk_specific_heat_y, FIELD_SPECIFIC_HEAT, wk_specific_heat);
-  return true;
-}
-bool second_stream_heat_property(const ThermalRun& run) {
-  if (second_stream_is_steam()) return second_stream_heat_of_evaporation(run, PROMPT_HELPFUL);
-  if (wk_specific_heat_stream2.empty())
-    return helpful(run, wk_specific_heat_stream2_x, wk_specific_heat_stream2_y, FIELD_SPECIFIC_HEAT,
-                   wk_specific_heat_stream2);
-  return true;
-}
-
 // T_in, then T_out when T_in is known (helpful prompts).
 bool temperature_prompts(const ThermalRun& run, std::string& t_in, std::int16_t ix, std::int16_t iy,
                          std::string& t_out, std::int16_t ox, std::int16_t oy) {
@@ -186,33 +166,10 @@ bool temperature_prompts(const ThermalRun& run, std::string& t_in, std::int16_t 
 
 // The balances after the prompts; true when one stored Q.
 bool balance_after_prompts(int x, int y, int code) {
-  if (known(wk_mass_flow)) {
-    if (first_stream_is_steam()) {
-      if (known(wk_heat_of_evaporation)) {
-        compute_heat_duty_latent_first_stream(x, y);
-        return true;
-      }
-    } else if (first_sensible_ready()) {
-      compute_heat_duty_sensible_first_stream(x, y);
-      return true;
-    }
-  }
-  if (is_evaporator_condenser(code) && known(wk_mass_flow_vapour) && known(wk_heat_of_evaporation_vapour)) {
-    compute_heat_duty_latent_steam_side(x, y);
-    return true;
-  }
-  if (is_heat_exchanger(code) && known(wk_mass_flow_stream2)) {
-    if (second_stream_is_steam()) {
-      if (known(wk_heat_of_evaporation_stream2)) {
-        compute_heat_duty_latent_second_stream(x, y);
-        return true;
-      }
-    } else if (second_sensible_ready()) {
-      compute_heat_duty_sensible_second_stream(x, y);
-      return true;
-    }
-  }
-  return false;
+  float q = 0;
+  if (!stream_balance_duty(code, q)) return false;
+  store_duty(x, y, q);
+  return true;
 }
 
 // The balances that need no prompt; true when one stored Q.
@@ -261,13 +218,11 @@ bool direct_balance(int x, int y, int code) {
 }  // namespace
 
 void compute_heat_duty_sensible_first_stream(int x, int y) {
-  store_duty(x, y,
-             slot_float(wk_mass_flow) * slot_float(wk_specific_heat) *
-                 std::fabs(slot_float(wk_temperature_stream1_outlet) - slot_float(wk_temperature_stream1_inlet)));
+  store_duty(x, y, sensible_duty(first_stream_slots()));
 }
 
 void compute_heat_duty_latent_first_stream(int x, int y) {
-  store_duty(x, y, slot_float(wk_mass_flow) * slot_float(wk_heat_of_evaporation));
+  store_duty(x, y, latent_duty(first_stream_slots()));
 }
 
 void compute_heat_duty_from_exchanger(int x, int y) {
@@ -281,17 +236,15 @@ void compute_heat_duty_from_exchanger(int x, int y) {
 }
 
 void compute_heat_duty_latent_steam_side(int x, int y) {
-  store_duty(x, y, slot_float(wk_mass_flow_vapour) * slot_float(wk_heat_of_evaporation_vapour));
+  store_duty(x, y, vapour_side_duty());
 }
 
 void compute_heat_duty_latent_second_stream(int x, int y) {
-  store_duty(x, y, slot_float(wk_mass_flow_stream2) * slot_float(wk_heat_of_evaporation_stream2));
+  store_duty(x, y, latent_duty(second_stream_slots()));
 }
 
 void compute_heat_duty_sensible_second_stream(int x, int y) {
-  store_duty(x, y,
-             slot_float(wk_mass_flow_stream2) * slot_float(wk_specific_heat_stream2) *
-                 std::fabs(slot_float(wk_temperature_stream2_outlet) - slot_float(wk_temperature_stream2_inlet)));
+  store_duty(x, y, sensible_duty(second_stream_slots()));
 }
 
 void calc_heat_duty(int x, int y) {
@@ -368,12 +321,14 @@ void calc_heat_duty(int x, int y) {
   }
 
   // Specific heat or heat of evaporation.
-  if (known(wk_mass_flow) && !first_stream_heat_property(run)) return;
+  if (known(wk_mass_flow) && !first_stream_heat_property(run, PROMPT_HELPFUL)) return;
   if (evaporator && known(wk_mass_flow_vapour) && wk_mass_flow.empty() && wk_heat_of_evaporation_vapour.empty() &&
       !helpful(run, wk_heat_of_evaporation_vapour_x, wk_heat_of_evaporation_vapour_y, FIELD_HEAT_OF_EVAPORATION,
                wk_heat_of_evaporation_vapour))
     return;
-  if (exchanger && known(wk_mass_flow_stream2) && wk_mass_flow.empty() && !second_stream_heat_property(run)) return;
+  if (exchanger && known(wk_mass_flow_stream2) && wk_mass_flow.empty() &&
+      !second_stream_heat_property(run, PROMPT_HELPFUL))
+    return;
 
   // Temperatures of a stream that has a mass flow and a specific heat.
   if (known(wk_mass_flow) && !first_stream_is_steam() && known(wk_specific_heat) &&

@@ -75,10 +75,7 @@ void take(const WorkSlot& s) {
   *s.y = found_y;
 }
 
-void set_cell(const WorkSlot& s, int x, int y) {
-  *s.x = static_cast<std::int16_t>(x);
-  *s.y = static_cast<std::int16_t>(y);
-}
+void set_cell(const WorkSlot& s, int x, int y) { set_cell_pair(*s.x, *s.y, x, y); }
 
 // The whole-number part of a density text above 200: a liquid density.
 bool liquid_density(std::string_view density) { return read_whole_number(density, 0) > 200; }

@@ -94,8 +94,10 @@ void decide_inlet_temperature_direction(int x, int y);
 
 // ---------------------------------------------------------------------------------------------
 // Formulas: each reads its inputs from the workspace, stores the temperature in field 3 of
-// (x, y) with ten decimals and returns 0. None tests its inputs; a case in which no temperature
-// follows, and a result that is no temperature (not finite, or at or below 0 K), store nothing.
+// (x, y) with ten decimals and returns 0. None asks for a missing input; a case in which no
+// temperature follows (condensing steam that gives no heat, a heat duty without a direction of its
+// kind, no inlet temperature within the throttling search) and a result that is no temperature
+// (not finite, or at or below 0 K) store nothing.
 // ---------------------------------------------------------------------------------------------
 
 // Adiabatic change in a fan or compressor: T_out = T_in / (p1 / p2)^((kappa - 1) / kappa).

@@ -92,10 +92,9 @@ float duty_temperature_change(const std::string& duty) {
 
 }  // namespace
 
-bool store_temperature_result(int x, int y, float value) {
-  if (!cell_on_grid(x, y) || !std::isfinite(value) || !(value > 0.0f)) return false;
+void store_temperature_result(int x, int y, float value) {
+  if (!cell_on_grid(x, y) || !std::isfinite(value) || !(value > 0.0f)) return;
   component_data.set(x, y, FIELD_TEMPERATURE, float_text(value));
-  return true;
 }
 
 int compute_outlet_temperature_adiabatic(int x, int y) {

@@ -98,7 +98,6 @@ struct GatherRow {
   bool point;            // also gathered when neither end has an element
   unsigned kinds1, kinds2;
   CellKept cell;
-  std::string* pressure_kind;  // the pressure-point kind of a point row
   int fan_field;         // a fan's own pressure field taken before the search
 };
 
@@ -107,86 +106,86 @@ using A = StartCell;
 
 const GatherRow GATHER_ROWS[] = {
     // pressure
-    {Q::PRESSURE, WK_SLOT(wk_pressure_upstream), NO_SLOT, NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::POINT, true, 0, 0, CellKept::BOTH, &wk_pressure_upstream_kind, 0},
-    {Q::PRESSURE, WK_SLOT(wk_pressure_downstream), NO_SLOT, NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::POINT, true, 0, 0, CellKept::BOTH, &wk_pressure_downstream_kind, 0},
-    {Q::PRESSURE, WK_SLOT(wk_pressure_stream1_inlet), WK_SLOT(wk_pressure_end2_stream1_inlet), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::POINT, false, PASSING_KINDS | KIND_G, PASSING_KINDS | KIND_T | KIND_G, CellKept::BOTH, nullptr, FIELD_INLET_PRESSURE},
-    {Q::PRESSURE, WK_SLOT(wk_pressure_stream1_outlet), WK_SLOT(wk_pressure_end2_stream1_outlet), NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::POINT, false, PASSING_KINDS | KIND_T | KIND_G, PASSING_KINDS | KIND_G, CellKept::BOTH, nullptr, FIELD_OUTLET_PRESSURE},
-    {Q::PRESSURE, WK_SLOT(wk_pressure_stream2_inlet), WK_SLOT(wk_pressure_end2_stream2_inlet), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::PRESSURE, WK_SLOT(wk_pressure_stream2_outlet), WK_SLOT(wk_pressure_end2_stream2_outlet), NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::PRESSURE, WK_TEXT(wk_pressure_tee), WK_TEXT(wk_pressure_end2_tee), OWN_PRESSURE, OWN_PRESSURE, A::ANCHOR, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::PRESSURE, WK_TEXT(wk_pressure_tee_leg_a), WK_TEXT(wk_pressure_end2_tee_leg_a), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::PRESSURE, WK_TEXT(wk_pressure_tee_leg_b), WK_TEXT(wk_pressure_end2_tee_leg_b), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
+    {Q::PRESSURE, WK_POINT(wk_pressure_upstream), NO_SLOT, NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::POINT, true, 0, 0, CellKept::BOTH, 0},
+    {Q::PRESSURE, WK_POINT(wk_pressure_downstream), NO_SLOT, NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::POINT, true, 0, 0, CellKept::BOTH, 0},
+    {Q::PRESSURE, WK_SLOT(wk_pressure_stream1_inlet), WK_SLOT(wk_pressure_end2_stream1_inlet), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::POINT, false, PASSING_KINDS | KIND_G, PASSING_KINDS | KIND_T | KIND_G, CellKept::BOTH, FIELD_INLET_PRESSURE},
+    {Q::PRESSURE, WK_SLOT(wk_pressure_stream1_outlet), WK_SLOT(wk_pressure_end2_stream1_outlet), NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::POINT, false, PASSING_KINDS | KIND_T | KIND_G, PASSING_KINDS | KIND_G, CellKept::BOTH, FIELD_OUTLET_PRESSURE},
+    {Q::PRESSURE, WK_SLOT(wk_pressure_stream2_inlet), WK_SLOT(wk_pressure_end2_stream2_inlet), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_UPSTREAM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::PRESSURE, WK_SLOT(wk_pressure_stream2_outlet), WK_SLOT(wk_pressure_end2_stream2_outlet), NEAREST_PRESSURE_DOWNSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::PRESSURE, WK_TEXT(wk_pressure_tee), WK_TEXT(wk_pressure_end2_tee), OWN_PRESSURE, OWN_PRESSURE, A::ANCHOR, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::PRESSURE, WK_TEXT(wk_pressure_tee_leg_a), WK_TEXT(wk_pressure_end2_tee_leg_a), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::PRESSURE, WK_TEXT(wk_pressure_tee_leg_b), WK_TEXT(wk_pressure_end2_tee_leg_b), NEAREST_PRESSURE_UPSTREAM, NEAREST_PRESSURE_DOWNSTREAM, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, 0},
     // temperature
-    {Q::TEMPERATURE, WK_TEXT(wk_temperature), NO_SLOT, NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::POINT, true, 0, 0, CellKept::NONE, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream1_outlet), WK_SLOT(wk_temperature_end2_stream1_inlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream1_inlet), WK_SLOT(wk_temperature_end2_stream1_outlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream2_inlet), WK_SLOT(wk_temperature_end2_stream2_inlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream2_outlet), WK_SLOT(wk_temperature_end2_stream2_outlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_TEXT(wk_temperature_reactor), WK_TEXT(wk_temperature_end2_reactor), OWN_TEMPERATURE, OWN_TEMPERATURE, A::ANCHOR, false, KIND_HR, KIND_HR, CellKept::NONE, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_vessel), WK_SLOT(wk_temperature_end2_vessel), TEMPERATURE_UP_THEN_DOWN, TEMPERATURE_UP_THEN_DOWN, A::ANCHOR, false, KIND_HV, KIND_HV, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_tee_leg_a), WK_SLOT(wk_temperature_end2_tee_leg_a), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
-    {Q::TEMPERATURE, WK_SLOT(wk_temperature_tee_leg_b), WK_SLOT(wk_temperature_end2_tee_leg_b), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
+    {Q::TEMPERATURE, WK_TEXT(wk_temperature), NO_SLOT, NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::POINT, true, 0, 0, CellKept::NONE, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream1_outlet), WK_SLOT(wk_temperature_end2_stream1_inlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream1_inlet), WK_SLOT(wk_temperature_end2_stream1_outlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream2_inlet), WK_SLOT(wk_temperature_end2_stream2_inlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_stream2_outlet), WK_SLOT(wk_temperature_end2_stream2_outlet), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_TEXT(wk_temperature_reactor), WK_TEXT(wk_temperature_end2_reactor), OWN_TEMPERATURE, OWN_TEMPERATURE, A::ANCHOR, false, KIND_HR, KIND_HR, CellKept::NONE, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_vessel), WK_SLOT(wk_temperature_end2_vessel), TEMPERATURE_UP_THEN_DOWN, TEMPERATURE_UP_THEN_DOWN, A::ANCHOR, false, KIND_HV, KIND_HV, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_tee_leg_a), WK_SLOT(wk_temperature_end2_tee_leg_a), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, 0},
+    {Q::TEMPERATURE, WK_SLOT(wk_temperature_tee_leg_b), WK_SLOT(wk_temperature_end2_tee_leg_b), NEAREST_TEMPERATURE, NEAREST_TEMPERATURE, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, 0},
     // volume flow
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream1_outlet), WK_SLOT(wk_volume_flow_end2_stream1_inlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::BOTH, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream1_inlet), WK_SLOT(wk_volume_flow_end2_stream1_outlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::BOTH, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream2_inlet), WK_SLOT(wk_volume_flow_end2_stream2_inlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream2_outlet), WK_SLOT(wk_volume_flow_end2_stream2_outlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_vapour), WK_SLOT(wk_volume_flow_end2_vapour), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_condensate), WK_SLOT(wk_volume_flow_end2_condensate), NEAREST_VOLUME_FLOW, NEAREST_VOLUME_FLOW, A::CONDENSATE_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_tee_leg_a), WK_SLOT(wk_volume_flow_end2_tee_leg_a), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
-    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_tee_leg_b), WK_SLOT(wk_volume_flow_end2_tee_leg_b), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream1_outlet), WK_SLOT(wk_volume_flow_end2_stream1_inlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::BOTH, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream1_inlet), WK_SLOT(wk_volume_flow_end2_stream1_outlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::BOTH, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream2_inlet), WK_SLOT(wk_volume_flow_end2_stream2_inlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_stream2_outlet), WK_SLOT(wk_volume_flow_end2_stream2_outlet), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_vapour), WK_SLOT(wk_volume_flow_end2_vapour), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_condensate), WK_SLOT(wk_volume_flow_end2_condensate), NEAREST_VOLUME_FLOW, NEAREST_VOLUME_FLOW, A::CONDENSATE_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_tee_leg_a), WK_SLOT(wk_volume_flow_end2_tee_leg_a), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, 0},
+    {Q::VOLUME_FLOW, WK_SLOT(wk_volume_flow_tee_leg_b), WK_SLOT(wk_volume_flow_end2_tee_leg_b), NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, NEAREST_VOLUME_FLOW_AT_SAME_CONDITIONS, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, 0},
     // mass flow
-    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow), WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, nullptr, 0},
-    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_stream2), WK_SLOT(wk_mass_flow_end2_stream2), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_vapour), WK_SLOT(wk_mass_flow_end2_vapour), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, nullptr, 0},
-    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_tee_leg_a), WK_SLOT(wk_mass_flow_end2_tee_leg_a), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
-    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_tee_leg_b), WK_SLOT(wk_mass_flow_end2_tee_leg_b), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
+    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow), WK_SLOT(wk_mass_flow), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, 0},
+    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_stream2), WK_SLOT(wk_mass_flow_end2_stream2), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_vapour), WK_SLOT(wk_mass_flow_end2_vapour), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, 0},
+    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_tee_leg_a), WK_SLOT(wk_mass_flow_end2_tee_leg_a), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, 0},
+    {Q::MASS_FLOW, WK_SLOT(wk_mass_flow_tee_leg_b), WK_SLOT(wk_mass_flow_end2_tee_leg_b), NEAREST_MASS_FLOW, NEAREST_MASS_FLOW, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, 0},
     // density
-    {Q::DENSITY, WK_SLOT(wk_density), NO_SLOT, NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::POINT, true, 0, 0, CellKept::BOTH, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_stream1_outlet), WK_SLOT(wk_density_end2_stream1_inlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_stream1_inlet), WK_SLOT(wk_density_end2_stream1_outlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_stream2_inlet), WK_SLOT(wk_density_end2_stream2_inlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_stream2_outlet), WK_SLOT(wk_density_end2_stream2_outlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_vapour), WK_SLOT(wk_density_end2_vapour), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_SLOT(wk_density_condensate), WK_SLOT(wk_density_end2_condensate), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::CONDENSATE_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, nullptr, 0},
-    {Q::DENSITY, WK_TEXT(wk_density_tee_leg_a), WK_TEXT(wk_density_end2_tee_leg_a), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::DENSITY, WK_TEXT(wk_density_tee_leg_b), WK_TEXT(wk_density_end2_tee_leg_b), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
+    {Q::DENSITY, WK_SLOT(wk_density), NO_SLOT, NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::POINT, true, 0, 0, CellKept::BOTH, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_stream1_outlet), WK_SLOT(wk_density_end2_stream1_inlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_stream1_inlet), WK_SLOT(wk_density_end2_stream1_outlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::BEYOND, false, ALL_BUT_TEE, ALL_BUT_TEE, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_stream2_inlet), WK_SLOT(wk_density_end2_stream2_inlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_stream2_outlet), WK_SLOT(wk_density_end2_stream2_outlet), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_vapour), WK_SLOT(wk_density_end2_vapour), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_SLOT(wk_density_condensate), WK_SLOT(wk_density_end2_condensate), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::CONDENSATE_NOZZLE, false, KIND_HV, KIND_HV, CellKept::END1_ONLY, 0},
+    {Q::DENSITY, WK_TEXT(wk_density_tee_leg_a), WK_TEXT(wk_density_end2_tee_leg_a), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::DENSITY, WK_TEXT(wk_density_tee_leg_b), WK_TEXT(wk_density_end2_tee_leg_b), NEAREST_DENSITY_AT_SAME_CONDITIONS, NEAREST_DENSITY_AT_SAME_CONDITIONS, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, 0},
     // the element's own fields
-    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_transfer_coefficient), WK_TEXT(wk_heat_transfer_coefficient_end2), OWN_HEAT_TRANSFER_COEFFICIENT, OWN_HEAT_TRANSFER_COEFFICIENT, A::ANCHOR, false, COIL_KINDS, COIL_KINDS, CellKept::NONE, nullptr, 0},
-    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_transfer_area), WK_TEXT(wk_heat_transfer_area_end2), OWN_HEAT_TRANSFER_AREA, OWN_HEAT_TRANSFER_AREA, A::ANCHOR, false, COIL_KINDS, COIL_KINDS, CellKept::NONE, nullptr, 0},
-    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_power), WK_TEXT(wk_heat_power_end2), OWN_HEAT_DUTY, OWN_HEAT_DUTY, A::ANCHOR, false, COIL_KINDS | KIND_E | KIND_K, COIL_KINDS | KIND_E | KIND_K, CellKept::NONE, nullptr, 0},
+    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_transfer_coefficient), WK_TEXT(wk_heat_transfer_coefficient_end2), OWN_HEAT_TRANSFER_COEFFICIENT, OWN_HEAT_TRANSFER_COEFFICIENT, A::ANCHOR, false, COIL_KINDS, COIL_KINDS, CellKept::NONE, 0},
+    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_transfer_area), WK_TEXT(wk_heat_transfer_area_end2), OWN_HEAT_TRANSFER_AREA, OWN_HEAT_TRANSFER_AREA, A::ANCHOR, false, COIL_KINDS, COIL_KINDS, CellKept::NONE, 0},
+    {Q::ELEMENT_FIELDS, WK_TEXT(wk_heat_power), WK_TEXT(wk_heat_power_end2), OWN_HEAT_DUTY, OWN_HEAT_DUTY, A::ANCHOR, false, COIL_KINDS | KIND_E | KIND_K, COIL_KINDS | KIND_E | KIND_K, CellKept::NONE, 0},
     // adiabatic exponent
-    {Q::ADIABATIC_EXPONENT, WK_SLOT(wk_adiabatic_exponent), WK_SLOT(wk_adiabatic_exponent), NEAREST_ADIABATIC_EXPONENT, NEAREST_ADIABATIC_EXPONENT, A::POINT, false, KIND_G | KIND_V, KIND_G | KIND_V, CellKept::BOTH, nullptr, 0},
+    {Q::ADIABATIC_EXPONENT, WK_SLOT(wk_adiabatic_exponent), WK_SLOT(wk_adiabatic_exponent), NEAREST_ADIABATIC_EXPONENT, NEAREST_ADIABATIC_EXPONENT, A::POINT, false, KIND_G | KIND_V, KIND_G | KIND_V, CellKept::BOTH, 0},
     // specific heat
-    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat), WK_SLOT(wk_specific_heat), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, nullptr, 0},
-    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_stream2), WK_SLOT(wk_specific_heat_end2_stream2), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, nullptr, 0},
-    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_tee_leg_a), WK_SLOT(wk_specific_heat_end2_tee_leg_a), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
-    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_tee_leg_b), WK_SLOT(wk_specific_heat_end2_tee_leg_b), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, nullptr, 0},
+    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat), WK_SLOT(wk_specific_heat), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, 0},
+    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_stream2), WK_SLOT(wk_specific_heat_end2_stream2), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::BOTH, 0},
+    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_tee_leg_a), WK_SLOT(wk_specific_heat_end2_tee_leg_a), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::LEG_A, false, KIND_T, KIND_T, CellKept::BOTH, 0},
+    {Q::SPECIFIC_HEAT, WK_SLOT(wk_specific_heat_tee_leg_b), WK_SLOT(wk_specific_heat_end2_tee_leg_b), NEAREST_SPECIFIC_HEAT, NEAREST_SPECIFIC_HEAT, A::LEG_B, false, KIND_T, KIND_T, CellKept::BOTH, 0},
     // standard density
-    {Q::STANDARD_DENSITY, WK_SLOT(wk_normal_density), WK_SLOT(wk_normal_density), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, nullptr, 0},
-    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_stream2), WK_TEXT(wk_normal_density_end2_stream2), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, nullptr, 0},
-    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_tee_leg_a), WK_TEXT(wk_normal_density_end2_tee_leg_a), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_tee_leg_b), WK_TEXT(wk_normal_density_end2_tee_leg_b), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
+    {Q::STANDARD_DENSITY, WK_SLOT(wk_normal_density), WK_SLOT(wk_normal_density), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::BOTH, 0},
+    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_stream2), WK_TEXT(wk_normal_density_end2_stream2), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, 0},
+    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_tee_leg_a), WK_TEXT(wk_normal_density_end2_tee_leg_a), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::STANDARD_DENSITY, WK_TEXT(wk_normal_density_tee_leg_b), WK_TEXT(wk_normal_density_end2_tee_leg_b), NEAREST_STANDARD_DENSITY, NEAREST_STANDARD_DENSITY, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, 0},
     // heat of evaporation
-    {Q::HEAT_OF_EVAPORATION, WK_TEXT(wk_heat_of_evaporation_stream2), WK_TEXT(wk_heat_of_evaporation_end2_stream2), NEAREST_HEAT_OF_EVAPORATION, NEAREST_HEAT_OF_EVAPORATION, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::NONE, nullptr, 0},
+    {Q::HEAT_OF_EVAPORATION, WK_TEXT(wk_heat_of_evaporation_stream2), WK_TEXT(wk_heat_of_evaporation_end2_stream2), NEAREST_HEAT_OF_EVAPORATION, NEAREST_HEAT_OF_EVAPORATION, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::NONE, 0},
     // gas constants
-    {Q::GAS_CONSTANTS, WK_SLOT(wk_molar_heat_capacity), WK_SLOT(wk_molar_heat_capacity), NEAREST_MOLAR_HEAT_CAPACITY, NEAREST_MOLAR_HEAT_CAPACITY, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, nullptr, 0},
-    {Q::GAS_CONSTANTS, WK_SLOT(wk_vdw_a), WK_SLOT(wk_vdw_a), NEAREST_VAN_DER_WAALS_A, NEAREST_VAN_DER_WAALS_A, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, nullptr, 0},
-    {Q::GAS_CONSTANTS, WK_SLOT(wk_vdw_b), WK_SLOT(wk_vdw_b), NEAREST_VAN_DER_WAALS_B, NEAREST_VAN_DER_WAALS_B, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, nullptr, 0},
+    {Q::GAS_CONSTANTS, WK_SLOT(wk_molar_heat_capacity), WK_SLOT(wk_molar_heat_capacity), NEAREST_MOLAR_HEAT_CAPACITY, NEAREST_MOLAR_HEAT_CAPACITY, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, 0},
+    {Q::GAS_CONSTANTS, WK_SLOT(wk_vdw_a), WK_SLOT(wk_vdw_a), NEAREST_VAN_DER_WAALS_A, NEAREST_VAN_DER_WAALS_A, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, 0},
+    {Q::GAS_CONSTANTS, WK_SLOT(wk_vdw_b), WK_SLOT(wk_vdw_b), NEAREST_VAN_DER_WAALS_B, NEAREST_VAN_DER_WAALS_B, A::POINT, false, KIND_V, KIND_V, CellKept::BOTH, 0},
     // medium
-    {Q::MEDIUM, WK_TEXT(wk_medium), WK_TEXT(wk_medium), NEAREST_MEDIUM, NEAREST_MEDIUM, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::NONE, nullptr, 0},
-    {Q::MEDIUM, WK_TEXT(wk_medium_stream2), WK_TEXT(wk_medium_end2_stream2), NEAREST_MEDIUM, NEAREST_MEDIUM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, nullptr, 0},
-    {Q::MEDIUM, WK_TEXT(wk_medium_vapour), WK_TEXT(wk_medium_end2_stream2), NEAREST_MEDIUM, NEAREST_MEDIUM, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::NONE, nullptr, 0},
-    {Q::MEDIUM, WK_TEXT(wk_medium_tee_leg_a), WK_TEXT(wk_medium_end2_tee_leg_a), NEAREST_MEDIUM, NEAREST_MEDIUM, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::MEDIUM, WK_TEXT(wk_medium_tee_leg_b), WK_TEXT(wk_medium_end2_tee_leg_b), NEAREST_MEDIUM, NEAREST_MEDIUM, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
+    {Q::MEDIUM, WK_TEXT(wk_medium), WK_TEXT(wk_medium), NEAREST_MEDIUM, NEAREST_MEDIUM, A::POINT, true, ALL_KINDS, ALL_KINDS, CellKept::NONE, 0},
+    {Q::MEDIUM, WK_TEXT(wk_medium_stream2), WK_TEXT(wk_medium_end2_stream2), NEAREST_MEDIUM, NEAREST_MEDIUM, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, 0},
+    {Q::MEDIUM, WK_TEXT(wk_medium_vapour), WK_TEXT(wk_medium_end2_stream2), NEAREST_MEDIUM, NEAREST_MEDIUM, A::VAPOUR_NOZZLE, false, KIND_HV, KIND_HV, CellKept::NONE, 0},
+    {Q::MEDIUM, WK_TEXT(wk_medium_tee_leg_a), WK_TEXT(wk_medium_end2_tee_leg_a), NEAREST_MEDIUM, NEAREST_MEDIUM, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::MEDIUM, WK_TEXT(wk_medium_tee_leg_b), WK_TEXT(wk_medium_end2_tee_leg_b), NEAREST_MEDIUM, NEAREST_MEDIUM, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, 0},
     // state
-    {Q::STATE, WK_TEXT(wk_state), NO_SLOT, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::POINT, true, 0, 0, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_stream1_outlet), WK_TEXT(wk_state_end2_stream1_inlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_stream1_inlet), WK_TEXT(wk_state_end2_stream1_outlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::BEYOND, false, COIL_KINDS | KIND_E | KIND_K, COIL_KINDS | KIND_E | KIND_K, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_stream2_inlet), WK_TEXT(wk_state_end2_stream2_inlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_stream2_outlet), WK_TEXT(wk_state_end2_stream2_outlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_tee_leg_a), WK_TEXT(wk_state_end2_tee_leg_a), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
-    {Q::STATE, WK_TEXT(wk_state_tee_leg_b), WK_TEXT(wk_state_end2_tee_leg_b), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, nullptr, 0},
+    {Q::STATE, WK_TEXT(wk_state), NO_SLOT, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::POINT, true, 0, 0, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_stream1_outlet), WK_TEXT(wk_state_end2_stream1_inlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::POINT, false, ALL_KINDS, ALL_KINDS, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_stream1_inlet), WK_TEXT(wk_state_end2_stream1_outlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::BEYOND, false, COIL_KINDS | KIND_E | KIND_K, COIL_KINDS | KIND_E | KIND_K, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_stream2_inlet), WK_TEXT(wk_state_end2_stream2_inlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::OTHER_INLET, false, KIND_W, KIND_W, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_stream2_outlet), WK_TEXT(wk_state_end2_stream2_outlet), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::OTHER_OUTLET, false, KIND_W, KIND_W, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_tee_leg_a), WK_TEXT(wk_state_end2_tee_leg_a), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::LEG_A, false, KIND_T, KIND_T, CellKept::NONE, 0},
+    {Q::STATE, WK_TEXT(wk_state_tee_leg_b), WK_TEXT(wk_state_end2_tee_leg_b), NEAREST_STATE_NOT_ACROSS_EXCHANGERS, NEAREST_STATE_NOT_ACROSS_EXCHANGERS, A::LEG_B, false, KIND_T, KIND_T, CellKept::NONE, 0},
 };
 
 // Gathers one row for one end (or for the point when `point`).
@@ -205,14 +204,8 @@ void gather_row(const GatherRow& row, bool end2, int x, int y) {
     slot.text->clear();
     return;
   }
-  run_gather_query(end2 ? row.source2 : row.source1, sx, sy);
-  *slot.text = result_text;
   const bool keep_cell = row.cell == CellKept::BOTH || (row.cell == CellKept::END1_ONLY && !end2);
-  if (keep_cell && slot.x != nullptr) {
-    *slot.x = found_x;
-    *slot.y = found_y;
-  }
-  if (row.pressure_kind != nullptr) *row.pressure_kind = found_pressure_kind;
+  gather_inputs(sx, sy, {{slot, end2 ? row.source2 : row.source1, AT_POINT, keep_cell ? FOUND_CELL : NO_CELL}});
 }
 
 // The rows of the volume-flow completion for liquids.

@@ -112,8 +112,8 @@ void ask_temperature_flow_inputs_downstream();
 
 // Stores a computed temperature in field 3 of (x, y) with ten decimals when it is one: a finite
 // value above absolute zero. Anything else (a zero divisor, a balance below 0 K) is no result and
-// nothing is stored; returns whether it stored.
-bool store_temperature_result(int x, int y, float value);
+// nothing is stored.
+void store_temperature_result(int x, int y, float value);
 
 // What the condensing-steam rule did.
 enum class RuleOutcome {

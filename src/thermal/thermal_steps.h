@@ -79,4 +79,41 @@ bool second_stream_heat_of_evaporation(const ThermalRun& run, PromptKind kind);
 // contents temperature (wk_temperature_reactor, wk_temperature_vessel) stands for stream 2.
 void design_temperatures(int code, float& t1_in, float& t1_out, float& t2_in, float& t2_out);
 
+// The specific heat of stream 1 (stream 2) asked with `kind` when it is missing; for saturated
+// steam its heat of evaporation at its inlet pressure instead, since condensing steam keeps its
+// temperature. False when the routine ends.
+bool first_stream_heat_property(const ThermalRun& run, PromptKind kind);
+bool second_stream_heat_property(const ThermalRun& run, PromptKind kind);
+
+// The slots of one stream's duty: whether it is saturated steam, its mass flow, heat of
+// evaporation, specific heat and its two temperatures.
+struct StreamDutySlots {
+  bool steam;
+  const std::string& mass_flow;
+  const std::string& heat_of_evaporation;
+  const std::string& specific_heat;
+  const std::string& inlet_temperature;
+  const std::string& outlet_temperature;
+};
+StreamDutySlots first_stream_slots();
+StreamDutySlots second_stream_slots();
+
+// The duty a stream gives off or takes up: m cp |T_out - T_in| for a stream that changes its
+// temperature (ready once its specific heat and both temperatures are known), m r for condensing
+// steam. stream_duty takes the one that fits the stream, and stream_duty_known says whether the
+// slots it needs are known.
+bool sensible_duty_ready(const StreamDutySlots& s);
+float sensible_duty(const StreamDutySlots& s);
+float latent_duty(const StreamDutySlots& s);
+bool stream_duty_known(const StreamDutySlots& s);
+float stream_duty(const StreamDutySlots& s);
+// The duty m r of the vapour side of an evaporator/condenser.
+float vapour_side_duty();
+
+// The first stream balance that can be made for the component of this code, into q: stream 1
+// with a known mass flow, else the vapour side of an evaporator/condenser with its mass flow and
+// heat of evaporation, else stream 2 of an exchanger with a known mass flow. False, q untouched,
+// when none can.
+bool stream_balance_duty(int code, float& q);
+
 }  // namespace veskaro
