@@ -43,8 +43,8 @@ std::vector<std::string> flowsheet_file_lines();
 // after it as field number and value; any other line is skipped. The current position (x, y) is
 // set by every cell record and taken by the field records after it ((0, 0), which no reader takes,
 // before the first). `merge` (Insert) takes a cell only when it is empty and a field only when it
-// is empty. Records go into the sheet through place_loaded_component and store_loaded_field
-// (the data state of a cell recomputed once after its field records).
+// is empty. Records go into the sheet through place_loaded_component and store_loaded_field_value;
+// the data state of a cell is recomputed once, after the last of its field records.
 struct FlowsheetRecordReader {
   bool merge = false;
   int x = 0;
@@ -52,9 +52,7 @@ struct FlowsheetRecordReader {
   std::string_view record;  // the keyword whose lines are being read; empty between records
   std::array<int, 2> numbers{};  // what its lines read so far gave: x and y, or the field number
   int gathered = 0;              // how many of its lines have come
-  bool data_state_pending = false;  // fields of (data_state_x, data_state_y) stored since its update
-  int data_state_x = 0;
-  int data_state_y = 0;
+  bool data_state_pending = false;  // fields of (x, y) stored since its data state was recomputed
 };
 void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string& line);
 // Ends the reading: a record whose lines did not all come reads the missing ones as "".
