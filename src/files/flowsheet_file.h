@@ -111,8 +111,10 @@ void save_flowsheet();
 // The readers below read a file line by line and draw nothing while reading; the sheet is redrawn
 // once at the end. A file that does not begin with FILE_HEADER_LINES is refused with the file
 // message MESSAGE_NOT_A_FLOWSHEET (app/messages.h) and changes nothing: not the sheet, not
-// flowsheet_path, not the title. A file that cannot be opened changes nothing either (no
-// message).
+// flowsheet_path, not the title. A file that cannot be opened, or whose header cannot be read,
+// changes nothing either and is refused with MESSAGE_FILE_NOT_OPENED and the system's reason. A
+// read that breaks off later tells MESSAGE_FILE_READ_INCOMPLETE; the sheet keeps what came before
+// the error, and a sheet the file was to replace then names no file (flowsheet_path emptied).
 
 // Open: asks for a file and, when it is a flow sheet, replaces the sheet by it (grid, journal and
 // data emptied first) and takes it as flowsheet_path. Names flowsheet_path in the title when the
