@@ -14,15 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   empty_sheet_for_next_input();
   const bool merge = size > 0 && (data[0] & 1) != 0;
   const std::vector<std::string> lines = split_fuzz_lines(data, size);
-  // The lines go to the reader one at a time, as a file is read. Insert merges into what is
+  // The reader takes the lines one at a time, as a file is read. Insert merges into what is
   // there: the input is read twice so that the second pass meets a full sheet.
-  for (const bool merging : {false, true}) {
-    if (merging && !merge) break;
-    FlowsheetRecordReader reader;
-    reader.merge = merging;
-    for (const std::string& l : lines) read_flowsheet_record_line(reader, l);
-    finish_flowsheet_records(reader);
-  }
+  read_flowsheet_records(lines, false);
+  if (merge) read_flowsheet_records(lines, true);
   check_loaded_sheet();
   return 0;
 }

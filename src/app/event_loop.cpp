@@ -160,7 +160,9 @@ bool handle_event_in_test_order() {
     // A command may run a nested loop (a dragged block, a dialog); its last event stays.
     dispatch_menu_command();
   } else if (is_palette_event()) {
-    return choose_palette_component();
+    // Carries the chosen component, or leaves the close box that ended the choice in event_code.
+    choose_palette_component();
+    return true;
   } else if (event_code == EVENT_KEY_DOWN) {
     handle_key_down();
     event_code = 0;
@@ -214,20 +216,19 @@ void apply_pending_resize() {
 // Palette and pick-up
 // ---------------------------------------------------------------------------------------------
 
-bool choose_palette_component() {
+void choose_palette_component() {
   current_code = static_cast<std::int16_t>(event_get_source_id());
   // The component is taken into hand once the mouse reaches the sheet; until then another
   // palette button may replace it. The close box is not lost meanwhile: it stays in event_code.
   while (!in_sheet_area(mouse_x(), mouse_y())) {
     event_code = event_wait();
-    if (is_main_window_close()) return true;
+    if (is_main_window_close()) return;
     if (is_palette_event()) current_code = static_cast<std::int16_t>(event_get_source_id());
   }
   clear_carry_buffer();
   set_component_extent(current_code);
   create_carried_component_sprite(current_code, "");
   place_carried_component(current_code, "");
-  return true;
 }
 
 bool pick_up_component_under_mouse() {

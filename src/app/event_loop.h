@@ -55,8 +55,10 @@ bool handle_event_in_test_order();
 
 // The branches of the loop that work on the view and the window.
 void apply_window_size();   // maximised or restored: take the new inner size at once
-// Both return true: they carried (or the close box ended the choice), see handle_main_loop_event.
-bool choose_palette_component();
+// Takes the palette button's component into hand and carries it once the mouse reaches the sheet
+// (another palette button meanwhile replaces it); the main window's close box ends the choice and
+// stays in event_code, see handle_main_loop_event.
+void choose_palette_component();
 // Returns true when a component was picked up and carried.
 bool pick_up_component_under_mouse();
 void apply_pending_resize();  // at a left release

@@ -13,6 +13,8 @@
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "app/settings.h"
+#include "app/startup.h"
+#include "values/number_text.h"
 
 namespace veskaro {
 
@@ -50,9 +52,6 @@ namespace {
 
 constexpr std::string_view PREFS_TITLE = "Die Preferences von VESKARO:";
 constexpr int PREFS_LINE_COUNT = 150;
-constexpr std::string_view DEFAULT_DECIMAL_PLACES = "2";
-constexpr std::string_view DEFAULT_WINDOW_WIDTH = "840";
-constexpr std::string_view DEFAULT_WINDOW_HEIGHT = "620";
 
 // The value lines after the 21 unit lines: fixed label and setting, in file order.
 struct PrefsLine {
@@ -114,17 +113,10 @@ std::string* group_setting(int i) {
                               : prefs_lines[i - UNIT_LABEL_COUNT].setting;
 }
 
-// Where the integer value of a text starts: after leading blanks and tabs and an optional sign.
-std::size_t integer_start(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  return i;
-}
-
-// True when the text holds a number: a decimal digit right where its integer value starts.
+// True when the text holds a number: a decimal digit right after its leading blanks and sign.
 bool holds_integer(const std::string& text) {
-  const std::size_t i = integer_start(text);
+  bool negative = false;
+  const std::size_t i = skip_blanks_and_sign(text, negative);
   return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
@@ -133,8 +125,8 @@ bool holds_integer(const std::string& text) {
 // outside every range it is compared with, so any number of digits is read without overflow.
 std::int64_t integer_value(const std::string& text) {
   constexpr std::int64_t limit = 1'000'000'000'000LL;
-  std::size_t i = integer_start(text);
-  const bool negative = i > 0 && text[i - 1] == '-';
+  bool negative = false;
+  std::size_t i = skip_blanks_and_sign(text, negative);
   std::int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = std::min(limit, value * 10 + (text[i] - '0'));
@@ -147,12 +139,12 @@ bool is_one_of(const std::string& value, std::span<const std::string_view> names
 
 // A text outside its set of words takes its default.
 void keep_in_set(std::string& setting, std::initializer_list<std::string_view> allowed, std::string_view fallback) {
-  if (std::find(allowed.begin(), allowed.end(), setting) == allowed.end()) setting = fallback;
+  if (!is_one_of(setting, allowed)) setting = fallback;
 }
 
 // A number without digits takes its default; one out of its range is clamped to the range.
-void keep_in_range(std::string& setting, std::string_view fallback, std::int64_t minimum, std::int64_t maximum) {
-  if (!holds_integer(setting)) setting = fallback;
+void keep_in_range(std::string& setting, int fallback, std::int64_t minimum, std::int64_t maximum) {
+  if (!holds_integer(setting)) setting = std::to_string(fallback);
   if (integer_value(setting) > maximum) setting = std::to_string(maximum);
   if (integer_value(setting) < minimum) setting = std::to_string(minimum);
 }
@@ -166,7 +158,7 @@ void repair_preferences() {
     if (!is_one_of(*u.setting, u.names)) *u.setting = u.fallback;
 
   keep_in_set(ui_language, {KEY_LANGUAGE_GERMAN, KEY_LANGUAGE_ENGLISH, KEY_LANGUAGE_SPANISH}, KEY_LANGUAGE_ENGLISH);
-  keep_in_range(decimal_places, DEFAULT_DECIMAL_PLACES, 0, 10);
+  keep_in_range(decimal_places, DEFAULT_DECIMAL_PLACES, 0, MAX_DECIMAL_PLACES);
   keep_in_set(carry_mode, {KEY_WITHOUT_DATA, KEY_STATIC_DATA, KEY_STATIC_AND_DYNAMIC_DATA}, KEY_STATIC_DATA);
   keep_in_range(pref_window_width, DEFAULT_WINDOW_WIDTH, 480, 1920);
   keep_in_range(pref_window_height, DEFAULT_WINDOW_HEIGHT, 480, 1200);
@@ -180,14 +172,14 @@ void repair_preferences() {
 void set_default_preferences() {
   for (const UnitLabel& u : unit_labels) *u.setting = u.default_name;
   ui_language = KEY_LANGUAGE_ENGLISH;
-  decimal_places = DEFAULT_DECIMAL_PLACES;
+  decimal_places = std::to_string(DEFAULT_DECIMAL_PLACES);
   carry_mode = KEY_STATIC_DATA;
   enter_prompted_values = KEY_YES;
   start_window_enabled = KEY_YES;
   save_question_enabled = KEY_YES;
   for (std::string* flag : palette_flags) *flag = KEY_SET;
-  pref_window_width = DEFAULT_WINDOW_WIDTH;
-  pref_window_height = DEFAULT_WINDOW_HEIGHT;
+  pref_window_width = std::to_string(DEFAULT_WINDOW_WIDTH);
+  pref_window_height = std::to_string(DEFAULT_WINDOW_HEIGHT);
 }
 
 void read_preferences_lines(const std::vector<std::string>& lines) {

@@ -1,8 +1,9 @@
 #pragma once
-// The user's settings: program-wide texts compared as exact text, and the preferences file in
-// the program's folder that keeps them between runs. The display settings that the conversions
-// read, the chosen label of each unit group and decimal_places, are kept with the unit table
-// (values/units.h); this file reads, writes and repairs them with the others.
+// The user's settings: program-wide texts compared as exact text, and the preferences file that
+// keeps them between runs (beside the program, or in the user's configuration folder where the
+// program's folder cannot be written). The display settings that the conversions read, the chosen
+// label of each unit group and decimal_places, are kept with the unit table (values/units.h); this
+// file reads, writes and repairs them with the others.
 
 #include <span>
 #include <string>

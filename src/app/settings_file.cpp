@@ -45,8 +45,7 @@ std::string preferences_write_path() {
 void load_preferences() {
   const std::string path = preferences_read_path();
   std::vector<std::string> lines;
-  // A folder or a FIFO at the path is not opened: reading a FIFO would wait for ever.
-  if (!file_is_regular(path) || !text_file_read_lines(path, lines)) {
+  if (!text_file_read_lines(path, lines)) {
     prefs_load_result = KEY_PREFS_NOT_LOADED;
     return;
   }

@@ -47,38 +47,33 @@ void save_flowsheet() {
 
 namespace {
 
-// How opening a file for reading as a flow sheet went.
-struct OpenedFlowsheet {
-  int file = 0;                  // the open file, its header read; 0 when not opened
-  bool not_a_flowsheet = false;  // it opened but does not begin as a flow-sheet file
-  std::string open_error;        // why it could not be opened; "" when it was
-};
-
-// Opens `path` and reads the header lines a flow-sheet file begins with. A file that does not
-// begin with them (another kind of file, a cut-off header, an empty file) is closed again.
-OpenedFlowsheet open_flowsheet_file(const std::string& path) {
-  OpenedFlowsheet opened;
+// Opens `path` and reads the header lines a flow-sheet file begins with. Returns the open file,
+// its header read, or 0 when it was refused; the user has then been told why: MESSAGE_FILE_NOT_OPENED
+// with the system's reason when it could not be opened or read, MESSAGE_NOT_A_FLOWSHEET when it
+// does not begin with the header (another kind of file, a cut-off header, an empty file). A refused
+// file is closed again.
+int open_flowsheet_file(const std::string& path) {
   const int file = text_file_open_read(path);
   if (file == 0) {
-    opened.open_error = file_last_read_error();
-    return opened;
+    show_file_message(MESSAGE_FILE_NOT_OPENED, path, file_last_read_error());
+    return 0;
   }
   std::vector<std::string> first_lines;
   std::string line;
   while (first_lines.size() < FILE_HEADER_LINES.size() && text_file_read_line(file, line))
     first_lines.push_back(line);
   if (text_file_read_failed(file)) {
+    const std::string reason = file_last_read_error();
     text_file_close(file);
-    opened.open_error = file_last_read_error();
-    return opened;
+    show_file_message(MESSAGE_FILE_NOT_OPENED, path, reason);
+    return 0;
   }
   if (!is_flowsheet_header(first_lines)) {
     text_file_close(file);
-    opened.not_a_flowsheet = true;
-    return opened;
+    show_file_message(MESSAGE_NOT_A_FLOWSHEET, path, "");
+    return 0;
   }
-  opened.file = file;
-  return opened;
+  return file;
 }
 
 // Reads the records of an opened flow-sheet file to its end and closes it. Nothing is drawn
@@ -107,13 +102,6 @@ void report_incomplete_read(const std::string& path, bool replaced) {
   show_file_message(MESSAGE_FILE_READ_INCOMPLETE, path, reason);
 }
 
-// Tells the user why the file at `path` was not read: it could not be opened, or it is no flow
-// sheet. Nothing when it was opened.
-void report_unread_file(const OpenedFlowsheet& opened, const std::string& path) {
-  if (opened.not_a_flowsheet) show_file_message(MESSAGE_NOT_A_FLOWSHEET, path, "");
-  else if (opened.file == 0) show_file_message(MESSAGE_FILE_NOT_OPENED, path, opened.open_error);
-}
-
 // Empties grid, journal and data before a file replaces the sheet (the redraw comes after it).
 void clear_sheet_for_loading() {
   clear_grid_and_history();
@@ -129,14 +117,11 @@ void open_flowsheet() {
     last_used_directory = folder_of_path(path);
     // The header is read before anything is cleared: a file that cannot be read, or is no flow
     // sheet, leaves the sheet, its file and the title as they were.
-    const OpenedFlowsheet opened = open_flowsheet_file(path);
-    if (opened.file == 0) {
-      report_unread_file(opened, path);
-      return;
-    }
+    const int file = open_flowsheet_file(path);
+    if (file == 0) return;
     flowsheet_path = path;
     clear_sheet_for_loading();
-    const bool complete = read_flowsheet_file_records(opened.file, false);
+    const bool complete = read_flowsheet_file_records(file, false);
     redraw_flowsheet();
     if (!complete) {
       report_incomplete_read(path, true);
@@ -150,12 +135,9 @@ void insert_flowsheet() {
   const std::string path = requester_open_file(std::string(INSERT_TITLE), requester_start_folder(), "", 0);
   if (path.empty()) return;
   last_used_directory = folder_of_path(path);
-  const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.file == 0) {
-    report_unread_file(opened, path);
-    return;
-  }
-  const bool complete = read_flowsheet_file_records(opened.file, true);
+  const int file = open_flowsheet_file(path);
+  if (file == 0) return;
+  const bool complete = read_flowsheet_file_records(file, true);
   redraw_flowsheet();
   if (!complete) report_incomplete_read(path, false);
 }
@@ -165,18 +147,15 @@ void open_dropped_flowsheet() {
   const std::vector<std::string> files = drop_get_files();
   if (files.size() != 1) return;
   const std::string& path = files.front();
-  const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.file == 0) {
-    report_unread_file(opened, path);
-    return;
-  }
+  const int file = open_flowsheet_file(path);
+  if (file == 0) return;
   if (sheet_unsaved == KEY_SHEET_UNSAVED) ask_save_unsaved_flowsheet();
   if (!sheet_unsaved.empty()) {
-    text_file_close(opened.file);
+    text_file_close(file);
     return;
   }
   clear_sheet_for_loading();
-  const bool complete = read_flowsheet_file_records(opened.file, false);
+  const bool complete = read_flowsheet_file_records(file, false);
   flowsheet_path = path;
   last_used_directory = folder_of_path(path);
   if (sheet_holds_component()) name_file_in_title(path);
@@ -185,12 +164,9 @@ void open_dropped_flowsheet() {
 }
 
 void open_flowsheet_from_path(const std::string& path) {
-  const OpenedFlowsheet opened = open_flowsheet_file(path);
-  if (opened.file == 0) {
-    report_unread_file(opened, path);
-    return;
-  }
-  const bool complete = read_flowsheet_file_records(opened.file, false);
+  const int file = open_flowsheet_file(path);
+  if (file == 0) return;
+  const bool complete = read_flowsheet_file_records(file, false);
   if (sheet_holds_component()) {
     name_file_in_title(path);
     redraw_flowsheet();

@@ -43,8 +43,8 @@ std::vector<std::string> flowsheet_file_lines();
 // after it as field number and value; any other line is skipped. The current position (x, y) is
 // set by every cell record and taken by the field records after it ((0, 0), which no reader takes,
 // before the first). `merge` (Insert) takes a cell only when it is empty and a field only when it
-// is empty. Records go into the sheet through place_loaded_component and store_loaded_field
-// (the data state of a cell recomputed once after its field records).
+// is empty. Records go into the sheet through place_loaded_component and store_loaded_field_value;
+// the data state of a cell is recomputed once, after the last of its field records.
 struct FlowsheetRecordReader {
   bool merge = false;
   int x = 0;
@@ -52,9 +52,7 @@ struct FlowsheetRecordReader {
   std::string_view record;  // the keyword whose lines are being read; empty between records
   std::array<int, 2> numbers{};  // what its lines read so far gave: x and y, or the field number
   int gathered = 0;              // how many of its lines have come
-  bool data_state_pending = false;  // fields of (data_state_x, data_state_y) stored since its update
-  int data_state_x = 0;
-  int data_state_y = 0;
+  bool data_state_pending = false;  // fields of (x, y) stored since its data state was recomputed
 };
 void read_flowsheet_record_line(FlowsheetRecordReader& reader, const std::string& line);
 // Ends the reading: a record whose lines did not all come reads the missing ones as "".
@@ -113,8 +111,10 @@ void save_flowsheet();
 // The readers below read a file line by line and draw nothing while reading; the sheet is redrawn
 // once at the end. A file that does not begin with FILE_HEADER_LINES is refused with the file
 // message MESSAGE_NOT_A_FLOWSHEET (app/messages.h) and changes nothing: not the sheet, not
-// flowsheet_path, not the title. A file that cannot be opened changes nothing either (no
-// message).
+// flowsheet_path, not the title. A file that cannot be opened, or whose header cannot be read,
+// changes nothing either and is refused with MESSAGE_FILE_NOT_OPENED and the system's reason. A
+// read that breaks off later tells MESSAGE_FILE_READ_INCOMPLETE; the sheet keeps what came before
+// the error, and a sheet the file was to replace then names no file (flowsheet_path emptied).
 
 // Open: asks for a file and, when it is a flow sheet, replaces the sheet by it (grid, journal and
 // data emptied first) and takes it as flowsheet_path. Names flowsheet_path in the title when the

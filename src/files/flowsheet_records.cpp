@@ -48,10 +48,12 @@ std::vector<std::string> flowsheet_file_lines() {
 
 namespace {
 
-// Recomputes the data state of the cell whose fields were stored last, once for all of them.
+// Recomputes the data state of the cell at the current position once for all of its fields stored
+// since the last update. Only a cell record moves the position, and it calls this first, so the
+// pending fields are always those of (x, y).
 void update_pending_data_state(FlowsheetRecordReader& reader) {
   if (!reader.data_state_pending) return;
-  update_data_state(reader.data_state_x, reader.data_state_y);
+  update_data_state(reader.x, reader.y);
   reader.data_state_pending = false;
 }
 
@@ -73,12 +75,8 @@ void apply_field_record(FlowsheetRecordReader& reader, const std::string& value)
   const int y = reader.y;
   if (!loaded_position_accepted(x, y) || k < 0 || k >= FIELD_COUNT) return;
   if (reader.merge && !component_data.get(x, y, k).empty()) return;
-  if (reader.data_state_pending && (reader.data_state_x != x || reader.data_state_y != y))
-    update_pending_data_state(reader);
   store_loaded_field_value(x, y, k, value);
   reader.data_state_pending = true;
-  reader.data_state_x = x;
-  reader.data_state_y = y;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr int COMPUTED_DECIMALS = 10;
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The start of every number: leading blanks and an optional sign. Returns the position after
-// them and whether the sign was a minus.
+}  // namespace
+
 std::size_t skip_blanks_and_sign(std::string_view text, bool& negative) {
   std::size_t i = 0;
   while (i < text.size() && is_blank(text[i])) ++i;
@@ -29,8 +29,6 @@ std::size_t skip_blanks_and_sign(std::string_view text, bool& negative) {
   }
   return i;
 }
-
-}  // namespace
 
 double read_decimal_number(std::string_view text) {
   bool negative = false;

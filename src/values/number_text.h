@@ -15,6 +15,9 @@ namespace veskaro {
 double read_decimal_number(std::string_view text);
 // Reads a whole number: leading blanks, optional sign, digits; `fallback` when there are no digits.
 int read_whole_number(std::string_view text, int fallback);
+// The start of every number: leading blanks and tabs and an optional sign. Returns the position
+// after them and whether the sign was a minus.
+std::size_t skip_blanks_and_sign(std::string_view text, bool& negative);
 // Fixed-point text with exactly `decimals` digits after the point (no point for 0), no exponent,
 // no separators, "-" before a negative value also when it rounds to zero.
 std::string fixed_decimals_text(double value, int decimals);

@@ -209,9 +209,6 @@ constexpr UnitGroup FIELD_UNIT_GROUPS[30] = {
     UNIT_GROUP_NONE,                       // 29 van der Waals b
 };
 
-constexpr int DEFAULT_DECIMAL_PLACES = 2;
-constexpr int MAX_DECIMAL_PLACES = 10;
-
 // The row of the group whose label equals the group's label setting, or nullptr.
 const UnitRow* chosen_unit_row(UnitGroup group) {
   if (group == UNIT_GROUP_NONE) return nullptr;

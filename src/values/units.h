@@ -185,6 +185,9 @@ extern std::string unit_normal_density;
 extern std::string unit_heat_of_evaporation;
 // The number of decimals of a shown value as a whole number, "0".."10".
 extern std::string decimal_places;
+// The decimals shown by default (and while decimal_places holds no number), and the most shown.
+constexpr int DEFAULT_DECIMAL_PLACES = 2;
+constexpr int MAX_DECIMAL_PLACES = 10;
 
 // ---------------------------------------------------------------------------------------------
 // The unit table

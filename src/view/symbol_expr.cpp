@@ -126,13 +126,6 @@ SymbolRows parse_symbol_rows(std::initializer_list<std::string_view> rows) {
   return out;
 }
 
-double evaluate_symbol_expr(const SymbolExpr& e, int x, int y, double w, double h) {
-  const double scaled = symbol_expr_scaled_part(e, w, h);
-  if (e.axis == 'x') return static_cast<double>(x) + scaled;
-  if (e.axis == 'y') return static_cast<double>(y) + scaled;
-  return scaled;
-}
-
 double symbol_expr_scaled_part(const SymbolExpr& e, double w, double h) {
   double scaled = 0.0;
   for (int i = 0; i < e.term_count; ++i) {

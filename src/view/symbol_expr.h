@@ -60,10 +60,9 @@ SymbolPrimitive parse_symbol_row(std::string_view text);
 // Parses a list of rows.
 SymbolRows parse_symbol_rows(std::initializer_list<std::string_view> rows);
 
-// The unrounded value of an expression for the anchor (x, y) and footprint W x H.
-double evaluate_symbol_expr(const SymbolExpr& e, int x, int y, double w, double h);
-// The part of that value that does not depend on the anchor: the scaled terms and the offset.
-// evaluate_symbol_expr adds x or y (by the axis) to exactly this value.
+// The part of an expression's unrounded value for footprint W x H that does not depend on the
+// anchor: the scaled terms and the offset. The value at anchor (x, y) is this plus x or y (by the
+// axis); an expression without an axis is this alone.
 double symbol_expr_scaled_part(const SymbolExpr& e, double w, double h);
 
 // Reflection in the diagonal through the anchor: x and y, and W and H, exchange places in every

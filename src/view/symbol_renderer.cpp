@@ -202,11 +202,6 @@ std::vector<SymbolCall> symbol_calls(int x, int y, std::string_view data_state_t
   return out;
 }
 
-bool component_has_symbol(int code) {
-  const SymbolLibrary& lib = symbol_library();
-  return code > 0 && code < SYMBOL_CODE_LIMIT && !lib.rows_by_code[code].empty();
-}
-
 const std::vector<int>& symbol_codes() { return symbol_library().codes; }
 
 }  // namespace veskaro

@@ -54,8 +54,6 @@ extern int redraw_pause_ms;
 // every unknown number) draws nothing and no marker. Returns 0.
 int draw_component_symbol(int x, int y, std::string_view data_state_text);
 
-// True when the code has a symbol of its own.
-bool component_has_symbol(int code);
 // The 80 codes that have a symbol, ascending.
 const std::vector<int>& symbol_codes();
 

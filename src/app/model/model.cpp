@@ -147,7 +147,7 @@ void RecordSlots::create_records() { records_.resize(static_cast<std::size_t>(co
 void RecordSlots::drop(int i) {
   assert(i >= 0 && i < count_);
   const auto u = static_cast<std::size_t>(i);
-  if (((held_[u / 64] >> (u % 64)) & 1) == 0) return;
+  if (!held(u)) return;
   held_[u / 64] &= ~(std::uint64_t{1} << (u % 64));
   records_[u].clear();
 }
@@ -156,7 +156,7 @@ void RecordSlots::clear() {
   // The records held until now keep their memory for the next ones; those that were not held
   // again since the last clear give theirs back, so that a large sheet is not kept for ever.
   for (std::size_t u = 0; u < records_.size(); ++u) {
-    if (((held_[u / 64] >> (u % 64)) & 1) != 0)
+    if (held(u))
       records_[u].clear();
     else if (records_[u].keeps_memory())
       records_[u].release();
@@ -186,12 +186,6 @@ int ComponentStore::allocated_cells() const { return slots_.held_count(); }
 // ---------------------------------------------------------------------------------------------
 // JournalRecords
 // ---------------------------------------------------------------------------------------------
-
-void JournalRecords::set(int s, int k, std::string_view value) {
-  assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
-  if (value.empty() && slots_.find(s) == nullptr) return;
-  slots_.hold(s).set(k, value);
-}
 
 void JournalRecords::store(int s, const ComponentRecord* fields) {
   assert(s >= 0 && s < HISTORY_DATA_SLOTS);

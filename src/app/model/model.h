@@ -203,7 +203,20 @@ class RecordSlots {
   const ComponentRecord* find(int i) const {
     assert(i >= 0 && i < count_);
     const auto u = static_cast<std::size_t>(i);
-    return ((held_[u / 64] >> (u % 64)) & 1) != 0 ? &records_[u] : nullptr;
+    return held(u) ? &records_[u] : nullptr;
+  }
+  // Field k of the record at i; "" when none is held there.
+  const std::string& text(int i, int k) const {
+    assert(k >= 0 && k < FIELD_COUNT);
+    const ComponentRecord* r = find(i);
+    return r ? (*r)[k] : ComponentRecord::empty_text();
+  }
+  // Writes field k of the record at i, holding it from now on. Writing "" where no record is held
+  // holds none.
+  void set_text(int i, int k, std::string_view value) {
+    assert(i >= 0 && i < count_ && k >= 0 && k < FIELD_COUNT);
+    if (value.empty() && !held(static_cast<std::size_t>(i))) return;
+    hold(i).set(k, value);
   }
   // The record at i, held from now on.
   ComponentRecord& hold(int i) {
@@ -222,6 +235,7 @@ class RecordSlots {
 
  private:
   void create_records();
+  bool held(std::size_t u) const { return ((held_[u / 64] >> (u % 64)) & 1) != 0; }
   int count_;
   std::vector<std::uint64_t> held_;       // bit i: a record is held at i
   std::vector<ComponentRecord> records_;  // count_ records from the first hold() on
@@ -260,16 +274,13 @@ class ComponentStore {
   ComponentStore() : slots_(GRID_SIZE * GRID_SIZE) {}
   // Field k of cell (x, y); "" when never written.
   const std::string& get(int x, int y, int k) const {
-    assert(k >= 0 && k < FIELD_COUNT);
-    const ComponentRecord* r = find(x, y);
-    return r ? (*r)[k] : ComponentRecord::empty_text();
+    assert(cell_on_grid(x, y));
+    return slots_.text(index(x, y), k);
   }
   // Writes field k of cell (x, y). Writing "" into a cell without a record makes none.
   void set(int x, int y, int k, std::string_view value) {
-    assert(cell_on_grid(x, y) && k >= 0 && k < FIELD_COUNT);
-    const int i = index(x, y);
-    if (value.empty() && slots_.find(i) == nullptr) return;
-    slots_.hold(i).set(k, value);
+    assert(cell_on_grid(x, y));
+    slots_.set_text(index(x, y), k, value);
   }
   // The record of (x, y), or nullptr when the cell was never written.
   const ComponentRecord* find(int x, int y) const {
@@ -291,19 +302,15 @@ class ComponentStore {
 };
 
 // The 61 fields of a component before or after each journal step, by step s 0..4096. A step holds
-// a record only while one of its fields is not empty, as the component store does; an unwritten
-// field reads as "".
+// a record from its first write of a text; store() and drop_if_empty() drop it again once all its
+// fields are empty (set() alone keeps an emptied record). An unwritten field reads as "".
 class JournalRecords {
  public:
   JournalRecords() : slots_(HISTORY_DATA_SLOTS) {}
   // Field k of step s; "" when the step holds no record.
-  const std::string& get(int s, int k) const {
-    assert(s >= 0 && s < HISTORY_DATA_SLOTS && k >= 0 && k < FIELD_COUNT);
-    const ComponentRecord* r = slots_.find(s);
-    return r ? (*r)[k] : ComponentRecord::empty_text();
-  }
+  const std::string& get(int s, int k) const { return slots_.text(s, k); }
   // Writes field k of step s. Writing "" into a step without a record makes none.
-  void set(int s, int k, std::string_view value);
+  void set(int s, int k, std::string_view value) { slots_.set_text(s, k, value); }
   // Writes all 61 fields of step s from `fields` (nullptr: all empty), field 50 emptied; the step
   // then holds a record only when one of them is not empty.
   void store(int s, const ComponentRecord* fields);
