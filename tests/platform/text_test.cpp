@@ -155,13 +155,8 @@ TEST_F(TextFile, FilesReadLineByLineAreTheirOwnAndClosedOnesReadNothing) {
     EXPECT_FALSE(text_file_read_line(handle, line));
     text_file_close(handle);
   }
-  // A folder opens but cannot be read.
-  const int folder = text_file_open_read("/tmp");
-  if (folder != 0) {
-    EXPECT_FALSE(text_file_read_line(folder, line));
-    EXPECT_TRUE(text_file_read_failed(folder));
-    text_file_close(folder);
-  }
+  // A folder is refused at the open, as is a path that does not exist.
+  EXPECT_EQ(text_file_open_read("/tmp"), 0);
   EXPECT_EQ(text_file_open_read("/nonexistent/dir/file.txt"), 0);
 }
 
