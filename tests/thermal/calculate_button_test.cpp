@@ -56,15 +56,7 @@ class CalculateButtonTest : public ThermalTest {
       case Step::VALUE_STORED: answer(s.window, s.text, true); break;
       case Step::DONT_KNOW: dont_know(s.window); break;
       case Step::MESSAGE_OK: ok_message(); break;
-      case Step::HIGHER: {
-        // The direction question confirmed with its preset "higher" answer.
-        ScriptEntry e;
-        e.code = EVENT_CONTROL;
-        e.window = WIN_DIRECTION_QUESTION;
-        e.source_id = DIRECTION_OK;
-        script_push(e);
-        break;
-      }
+      case Step::HIGHER: answer_direction(false); break;  // the preset "higher" answer confirmed
     }
   }
 
