@@ -449,6 +449,22 @@ class FileRefusalTest : public FilesTest {
     window_set_title(1, main_window_title + " - " + flowsheet_path);
     sheet_unsaved = KEY_SHEET_UNSAVED;
   }
+  // The sheet still names its own file, under the title it had (`title`).
+  void expect_own_file_named(const std::string& title) const {
+    EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
+    EXPECT_EQ(window_get_title(1), title);
+  }
+  // A refused file changed nothing: the sheet holds only its tagged pipe, names its own file
+  // under `title` and stays unsaved; the message was answered and is closed.
+  void expect_own_sheet_untouched(const std::string& title) const {
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_EQ(occupied_cells(), 1);
+    EXPECT_EQ(flow_sheet_grid[50][50], 501);
+    EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
+    expect_own_file_named(title);
+    EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+    EXPECT_FALSE(window_exists(WIN_MESSAGE));
+  }
 };
 
 enum class Reader { OPEN, INSERT, DROP, START_UP };
@@ -504,14 +520,7 @@ TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
       run_reader(reader, path, true);
       EXPECT_EQ(shown_message_count, 1);
       EXPECT_EQ(last_shown_message_number, MESSAGE_NOT_A_FLOWSHEET);
-      EXPECT_EQ(script_remaining(), 0);
-      EXPECT_EQ(occupied_cells(), 1);
-      EXPECT_EQ(flow_sheet_grid[50][50], 501);
-      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
-      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
-      EXPECT_FALSE(window_exists(WIN_MESSAGE));
+      expect_own_sheet_untouched(title);
     }
   }
 }
@@ -544,12 +553,7 @@ TEST_F(FileRefusalTest, AFileThatCannotBeOpenedIsRefusedWithTheReasonAndChangesN
       EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_OPENED);
       const std::string name = std::filesystem::path(c.path).filename().string();
       EXPECT_EQ(last_shown_message_text, "The file \"" + name + "\" could not be opened: " + c.reason);
-      EXPECT_EQ(script_remaining(), 0);
-      EXPECT_EQ(occupied_cells(), 1);
-      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
-      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+      expect_own_sheet_untouched(title);
     }
   }
 }
@@ -594,8 +598,7 @@ TEST_F(FileRefusalTest, AFileReadOnlyUpToAnErrorIsToldAndNamesNoFile) {
       EXPECT_EQ(flowsheet_path, "");
       EXPECT_EQ(window_get_title(1), main_window_title);
     } else {
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
+      expect_own_file_named(title);
     }
   }
   // An error already in the header: the file is refused as one that cannot be opened.
