@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -44,7 +43,6 @@ constexpr RatioLine RATIOS[] = {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-  bool ReportContext(const Context& context) override { return ConsoleReporter::ReportContext(context); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> shown;

@@ -1,7 +1,9 @@
 // Opening a flow-sheet file that fills the whole grid, side by side with a full redraw of the
 // sheet it gives, in one run: open_per_redraw is the time of the open divided by that of the
-// redraw. Opening reads the file and draws the sheet once, so it should cost no more than two
-// full redraws.
+// redraw. Opening reads the file and draws the sheet once: for a sheet without data (codes
+// alone) it costs no more than two full redraws. A sheet with data costs more, and the more the
+// more fields its components carry, since opening reads every number field and stores it again
+// as its number, clamped to its range and written with sixteen decimals.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -11,6 +13,7 @@
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "bench_view.h"
 #include "editing/editing.h"
 #include "files/flowsheet_file.h"
 #include "files/load_checks.h"
@@ -75,12 +78,8 @@ double thread_seconds() {
 void BM_OpenWholeGridFileAgainstRedraw(benchmark::State& state) {
   using namespace veskaro;
   const std::string path = write_whole_grid_file(static_cast<int>(state.range(0)));
-  window_open(VIEW_MAIN_WINDOW, 0, 0, 1024, 768, "bench", WINDOW_CAPTION);
-  window_inner_width = 1024;
-  window_inner_height = 768;
-  screen_open_in_window(VIEW_MAIN_WINDOW, 0, 30, 1024 - 115, 768 - 71);
+  open_bench_main_window();
   cell_size_px = static_cast<float>(START_CELL_SIZE);
-  redraw_pause_ms = 0;
   script_begin();
   // One open before the timed ones: the sheet picture and the memory of a full sheet exist from
   // then on, as they do after the first file of a session.

@@ -14,6 +14,7 @@
 
 #include "app/model/keys.h"
 #include "app/model/model.h"
+#include "bench_view.h"
 #include "platform/platform.h"
 #include "view/view.h"
 
@@ -62,12 +63,8 @@ std::size_t export_pixels(int cell_size) {
 void BM_RedrawDenseSheet(benchmark::State& state) {
   using namespace veskaro;
   fill_dense_sheet();
-  window_open(VIEW_MAIN_WINDOW, 0, 0, 1024, 768, "bench", WINDOW_CAPTION);
-  window_inner_width = 1024;
-  window_inner_height = 768;
-  screen_open_in_window(VIEW_MAIN_WINDOW, 0, 30, 1024 - 115, 768 - 71);
+  open_bench_main_window();
   cell_size_px = static_cast<float>(state.range(0));
-  redraw_pause_ms = 0;
   redraw_flowsheet();
   for (auto _ : state) redraw_flowsheet();
   redraw_pause_ms = REDRAW_PAUSE_MS;

@@ -41,20 +41,22 @@ declare -a p_ms p_cpu p_rss p_peak b_ms b_cpu b_rss b_peak
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 spread() { printf '%s\n' "$@" | sort -g | awk -v m="$(median "$@")" '{ v[NR] = $1 } END { printf "%.0f", (v[NR] - v[1]) / m * 100 }'; }
-for ((i = 0; i < runs; i++)); do
-  # A run that shows no window is reported and left out.
-  if line=$("$watch" "$program" 2>/dev/null); then
-    p_ms+=("$(field startup_ms "$line")"); p_cpu+=("$(field cpu_ms "$line")")
-    p_rss+=("$(field rss_kb "$line")"); p_peak+=("$(field peak_kb "$line")")
+# measure EXECUTABLE PREFIX NAME RUN: one run under the watcher, its figures added to the arrays
+# PREFIX_ms, PREFIX_cpu, PREFIX_rss and PREFIX_peak. A run that shows no window is reported and
+# left out.
+measure() {
+  local -n ms=$2_ms cpu=$2_cpu rss=$2_rss peak=$2_peak
+  local line
+  if line=$("$watch" "$1" 2>/dev/null); then
+    ms+=("$(field startup_ms "$line")"); cpu+=("$(field cpu_ms "$line")")
+    rss+=("$(field rss_kb "$line")"); peak+=("$(field peak_kb "$line")")
   else
-    echo "startup.sh: run $((i + 1)) of the program showed no window" >&2
+    echo "startup.sh: run $4 of the $3 showed no window" >&2
   fi
-  if line=$("$watch" "$bare" 2>/dev/null); then
-    b_ms+=("$(field startup_ms "$line")"); b_cpu+=("$(field cpu_ms "$line")")
-    b_rss+=("$(field rss_kb "$line")"); b_peak+=("$(field peak_kb "$line")")
-  else
-    echo "startup.sh: run $((i + 1)) of the bare window program showed no window" >&2
-  fi
+}
+for ((i = 1; i <= runs; i++)); do
+  measure "$program" p program "$i"
+  measure "$bare" b "bare window program" "$i"
 done
 if [ ${#p_ms[@]} -eq 0 ] || [ ${#b_ms[@]} -eq 0 ]; then
   echo "startup.sh: no run to compare" >&2

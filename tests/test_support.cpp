@@ -1,7 +1,12 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/language.h"
 #include "app/messages.h"
@@ -12,6 +17,7 @@
 #include "datawindow/data_window.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "thermal/temperature.h"
 #include "view/view.h"
 
 namespace veskaro {
@@ -70,6 +76,75 @@ int occupied_cells() {
   for (int x = 0; x < GRID_SIZE; ++x)
     for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] != 0;
   return n;
+}
+
+int cells_with_code(int code) {
+  int n = 0;
+  for (int x = 0; x < GRID_SIZE; ++x)
+    for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] == code;
+  return n;
+}
+
+void answer_messages(int n) {
+  for (int i = 0; i < n; ++i) {
+    ScriptEntry e;
+    e.code = EVENT_CONTROL;
+    e.window = WIN_MESSAGE;
+    e.source_id = MESSAGE_OK;
+    script_push(e);
+  }
+}
+
+void answer_direction(bool lower) {
+  ScriptEntry e;
+  e.code = EVENT_CONTROL;
+  e.window = WIN_DIRECTION_QUESTION;
+  e.source_id = DIRECTION_OK;
+  if (lower) {
+    e.input_control = DIRECTION_OPTION_LOWER;
+    e.input_state = 1;
+  }
+  script_push(e);
+}
+
+std::string file_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file_bytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+std::set<std::string> folder_entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.insert(entry.path().lexically_relative(folder).string());
+  return names;
+}
+
+void draw_varied_picture(int image, int width, int height) {
+  draw_begin(image_get_draw_target(image));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      draw_set_colour(colour_compose((x * 37 + y * 11) & 0xFF, (x * y * 13) & 0xFF, (x * 7 ^ y * 29) & 0xFF));
+      draw_pixel(x, y);
+    }
+  draw_end();
+}
+
+int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& work) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const rlimit limit{static_cast<rlim_t>(max_bytes), static_cast<rlim_t>(max_bytes)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(work());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 void close_test_windows() {

@@ -2,6 +2,8 @@
 // Shared fixtures of the test programs.
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 
 namespace veskaro {
@@ -23,7 +25,31 @@ std::filesystem::path make_test_folder(const std::string& prefix);
 std::filesystem::path start_test_program(const std::string& prefix);
 // How many cells of the sheet hold a code.
 int occupied_cells();
+// How many cells of the sheet hold `code`.
+int cells_with_code(int code);
 // Ends scripted input and closes the main window and every window a calculation can open.
 void close_test_windows();
+
+
+// Answers the next n message windows with OK. A message beyond them ends the test with the
+// platform's script-exhausted error.
+void answer_messages(int n);
+// Answers the direction question with OK, the "lower" option chosen or left on its preset
+// "higher".
+void answer_direction(bool lower);
+
+// The whole content of a file as bytes; empty when it cannot be read.
+std::string file_bytes(const std::filesystem::path& file);
+// Writes `bytes` as the whole content of a file.
+void write_file_bytes(const std::filesystem::path& file, const std::string& bytes);
+// Every entry below `folder` (names relative to it), to see that nothing was left behind.
+std::set<std::string> folder_entries(const std::filesystem::path& folder);
+// Draws a picture of varied colours over the whole of image `image` (width x height pixels),
+// so that every picture format needs several kilobytes for it.
+void draw_varied_picture(int image, int width, int height);
+// Runs `work` in a child process that may write no more than `max_bytes` into one file, so that
+// the limit stays there. Returns what `work` returned as the child's exit status (0..255), or -1
+// when the child could not be started or did not end normally.
+int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& work);
 
 }  // namespace veskaro

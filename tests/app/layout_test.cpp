@@ -103,13 +103,13 @@ TEST_F(LayoutTest, EveryDataWindowTextIsShownWholeInEveryLanguage) {
 }
 
 // The place where a button's caption begins: the first column, from the left, that holds a pixel
-// of the text colour.
+// of the text colour; the three outermost columns are left out.
 int first_text_column(QPushButton* button) {
   const QImage picture = button->grab().toImage();
   const QRgb text = button->palette().color(QPalette::ButtonText).rgb();
-  for (int x = 0; x < picture.width(); ++x)
+  for (int x = 3; x < picture.width(); ++x)
     for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
-      if (qGray(picture.pixel(x, y)) < qGray(text) + 60 && x > 2) return x;
+      if (qGray(picture.pixel(x, y)) < qGray(text) + 60) return x;
   return -1;
 }
 

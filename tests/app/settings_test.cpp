@@ -2,9 +2,7 @@
 // every value, files that are empty, garbled, truncated or no file at all, the file as written,
 // where it lies, and the round trip through another interface language.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,15 +47,8 @@ class PreferencesFile : public ::testing::Test {
 
   fs::path file() const { return folder_ / std::string(PREFERENCES_FILE_NAME); }
 
-  void write_bytes(const std::string& bytes) const {
-    std::ofstream out(file(), std::ios::binary);
-    out << bytes;
-  }
-  std::string read_bytes() const { return read_bytes_of(file()); }
-  static std::string read_bytes_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void write_bytes(const std::string& bytes) const { write_file_bytes(file(), bytes); }
+  std::string read_bytes() const { return file_bytes(file()); }
   // A file of 150 CR LF lines as written with the default settings, with value line `line`
   // (1-based) replaced by `value` (Windows-1252 bytes).
   void write_defaults_with(int line, const std::string& value) {
@@ -72,10 +63,6 @@ class PreferencesFile : public ::testing::Test {
     for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2, ++n)
       out += (n == line ? value : bytes.substr(start, end - start)) + "\r\n";
     write_bytes(out);
-  }
-
-  static void push_message_ok() {
-    script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
   }
   // The configuration folder the preferences fall back to.
   fs::path config_file() const { return fs::path(platform_config_folder()) / std::string(PREFERENCES_FILE_NAME); }
@@ -351,7 +338,7 @@ TEST_F(PreferencesFile, APathThatIsNoRegularFileIsNotOpened) {
   load_preferences();
   EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED);
   // Nor is a folder at the path replaced when saving; the user is told.
-  push_message_ok();
+  answer_messages(1);
   save_preferences();
   EXPECT_EQ(script_remaining(), 0);
   EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
@@ -360,7 +347,7 @@ TEST_F(PreferencesFile, APathThatIsNoRegularFileIsNotOpened) {
 
   // A link to a regular file is read.
   fs::create_directories(folder_ / "elsewhere");
-  std::ofstream(folder_ / "elsewhere" / "prefs", std::ios::binary) << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  write_file_bytes(folder_ / "elsewhere" / "prefs", "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
   fs::create_symlink(folder_ / "elsewhere" / "prefs", file());
   load_preferences();
   EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED);
@@ -383,7 +370,7 @@ TEST_F(PreferencesFile, AProgramFolderThatCannotBeWrittenKeepsThemInTheConfigura
   save_preferences();
   EXPECT_EQ(shown_message_count, 0);
   ASSERT_TRUE(fs::is_regular_file(config_file())) << "the configuration folder is created";
-  EXPECT_EQ(read_bytes_of(config_file()).substr(0, 30), "Die Preferences von VESKARO:\r\n");
+  EXPECT_EQ(file_bytes(config_file()).substr(0, 30), "Die Preferences von VESKARO:\r\n");
 
   clear_settings();
   load_preferences();
@@ -394,13 +381,13 @@ TEST_F(PreferencesFile, AProgramFolderThatCannotBeWrittenKeepsThemInTheConfigura
 
 TEST_F(PreferencesFile, AFileBesideAWritableProgramIsTheOneReadAndWritten) {
   fs::create_directories(config_file().parent_path());
-  std::ofstream(config_file(), std::ios::binary) << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  write_file_bytes(config_file(), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
   write_bytes("Die Preferences von VESKARO:\r\n\r\n\r\nmm\r\n");
   EXPECT_EQ(preferences_read_path(), file().string());
   load_preferences();
   EXPECT_EQ(unit_diameter, "mm");
   save_preferences();
-  EXPECT_EQ(read_bytes_of(config_file()), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n") << "left alone";
+  EXPECT_EQ(file_bytes(config_file()), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n") << "left alone";
 }
 
 TEST_F(PreferencesFile, AReadOnlyProgramFolderIsReadUntilTheConfigurationFolderHoldsAFile) {
@@ -409,8 +396,7 @@ TEST_F(PreferencesFile, AReadOnlyProgramFolderIsReadUntilTheConfigurationFolderH
   const fs::path program = folder_ / "program";
   fs::create_directories(program);
   program_directory = program.string() + "/";
-  std::ofstream(program / std::string(PREFERENCES_FILE_NAME), std::ios::binary)
-      << "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  write_file_bytes(program / std::string(PREFERENCES_FILE_NAME), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
   fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
   load_preferences();
   EXPECT_EQ(unit_diameter, "in") << "the file beside the program";
@@ -427,12 +413,12 @@ TEST_F(PreferencesFile, WhenNeitherFolderCanBeWrittenTheUserIsTold) {
   program_directory = (folder_ / "plain" / "program" / "").string();
   ::setenv("XDG_CONFIG_HOME", (folder_ / "plain" / "config").c_str(), 1);
   set_default_preferences();
-  push_message_ok();
+  answer_messages(1);
   save_preferences();
   EXPECT_EQ(script_remaining(), 0);
   EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
   EXPECT_NE(last_shown_message_text.find("VESKARO Preferences.txt"), std::string::npos);
-  EXPECT_EQ(read_bytes_of(folder_ / "plain"), "x");
+  EXPECT_EQ(file_bytes(folder_ / "plain"), "x");
 }
 
 TEST_F(PreferencesFile, ASavedFileKeepsItsPermissionsAndTheOldFileSurvivesAFailedSave) {
@@ -447,21 +433,15 @@ TEST_F(PreferencesFile, ASavedFileKeepsItsPermissionsAndTheOldFileSurvivesAFaile
   const std::string before = read_bytes();
 
   // A write that fails half-way, in a child process under a small file-size limit.
-  push_message_ok();
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit limit{200, 200};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  answer_messages(1);
+  const int status = run_in_child_under_file_limit(200, [] {
     ui_language = KEY_LANGUAGE_GERMAN;
     save_preferences();
-    ::_exit(last_shown_message_number == MESSAGE_FILE_NOT_SAVED ? 0 : 1);
-  }
-  script_begin();
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the user was not told";
+    return last_shown_message_number == MESSAGE_FILE_NOT_SAVED ? 0 : 1;
+  });
+  script_begin();  // the child took the answer
+  ASSERT_NE(status, -1);
+  EXPECT_EQ(status, 0) << "the user was not told";
   EXPECT_EQ(read_bytes(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary file left";
 }

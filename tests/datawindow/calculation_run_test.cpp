@@ -70,15 +70,6 @@ class CalculationRunTest : public ::testing::Test {
     build_component_data_window(x, y);
     ASSERT_TRUE(window_exists(WIN_DATA));
   }
-  static void answer_messages(int n) {
-    for (int i = 0; i < n; ++i) {
-      ScriptEntry e;
-      e.code = EVENT_CONTROL;
-      e.window = WIN_MESSAGE;
-      e.source_id = MESSAGE_OK;
-      script_push(e);
-    }
-  }
 };
 
 TEST_F(CalculationRunTest, ATopologyFaultEndsTheRunBeforeThePlausibilityChecks) {

@@ -1,12 +1,10 @@
 #pragma once
 // Shared fixture of the file tests: a fresh program state, no redraw pause, a scratch folder,
-// and small helpers to put components on the sheet and to read files back as bytes.
+// and a small helper to put components on the sheet.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/model/model.h"
@@ -42,15 +40,6 @@ class FilesTest : public ::testing::Test {
     const int h = footprint_rows(code);
     for (int dy = 0; dy < h; ++dy)
       for (int dx = 0; dx < w; ++dx) flow_sheet_grid[x + dx][y + dy] = static_cast<ComponentCode>(code + dy * w + dx);
-  }
-
-  static std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  static void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
   }
 
   // Every occupied cell lies off row and column 0, and every code inside a footprint has its

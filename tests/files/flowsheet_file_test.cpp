@@ -47,7 +47,7 @@ TEST_F(FlowsheetFileTest, SaveAsWritesTheGoldenFileByteForByte) {
   const std::string path = path_in_folder("small.txt");
   script_push_requester_answer(path, 0);
   save_flowsheet_as();
-  EXPECT_EQ(read_bytes(path), read_bytes(GOLDEN_PATH));
+  EXPECT_EQ(file_bytes(path), file_bytes(GOLDEN_PATH));
   EXPECT_EQ(flowsheet_path, path);
   EXPECT_EQ(last_used_directory, folder_.string() + "/");
   EXPECT_EQ(sheet_unsaved, "");
@@ -118,12 +118,12 @@ TEST_F(FlowsheetFileTest, SaveRewritesTheSheetsFileAndNeedsARememberedFolder) {
   last_used_directory = folder_.string() + "/";
   save_flowsheet();
   EXPECT_EQ(sheet_unsaved, "");
-  EXPECT_NE(read_bytes(flowsheet_path).find("Item 501\r\n"), std::string::npos);
+  EXPECT_NE(file_bytes(flowsheet_path).find("Item 501\r\n"), std::string::npos);
 }
 
 TEST_F(FlowsheetFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
   const std::string path = path_in_folder("sheet.txt");
-  write_bytes(path, "the old sheet");
+  write_file_bytes(path, "the old sheet");
   put_component(5, 5, 501);
   flowsheet_path = path;
   last_used_directory = folder_.string() + "/";
@@ -131,19 +131,19 @@ TEST_F(FlowsheetFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
   // A folder and a file of the names a temporary file might take neither block the save nor are
   // they consumed by it.
   std::filesystem::create_directories(path + ".saving");
-  write_bytes(path + ".tmp", "the user's own file");
+  write_file_bytes(path + ".tmp", "the user's own file");
   save_flowsheet();
   EXPECT_EQ(sheet_unsaved, "");
-  EXPECT_NE(read_bytes(path).find("Item 501\r\n"), std::string::npos);
+  EXPECT_NE(file_bytes(path).find("Item 501\r\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(path + ".saving"));
-  EXPECT_EQ(read_bytes(path + ".tmp"), "the user's own file");
+  EXPECT_EQ(file_bytes(path + ".tmp"), "the user's own file");
 
   // A folder at the sheet's path: the old folder stays, the mark stays, the user is told.
   const std::string taken = path_in_folder("taken.txt");
   std::filesystem::create_directories(taken);
   flowsheet_path = taken;
   sheet_unsaved = KEY_SHEET_UNSAVED;
-  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
+  answer_messages(1);
   save_flowsheet();
   EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
   EXPECT_TRUE(std::filesystem::is_directory(taken));
@@ -152,7 +152,7 @@ TEST_F(FlowsheetFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
   // Save as into a folder that does not exist: nothing written, the name remembered.
   const std::string missing = path_in_folder("missing/sheet.txt");
   script_push_requester_answer(missing, 0);
-  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
+  answer_messages(1);
   save_flowsheet_as();
   EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
   EXPECT_EQ(flowsheet_path, missing);
@@ -162,7 +162,7 @@ TEST_F(FlowsheetFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
 
 TEST_F(FlowsheetFileTest, OpenReadsBackWhatWasSavedWithTheFieldsTheReaderRestores) {
   const std::string path = path_in_folder("small.txt");
-  write_bytes(path, read_bytes(GOLDEN_PATH));
+  write_file_bytes(path, file_bytes(GOLDEN_PATH));
   put_component(100, 100, 311);  // replaced by the opened sheet
   sheet_unsaved = KEY_SHEET_UNSAVED;
   script_push_requester_answer(path, 0);
@@ -226,7 +226,7 @@ TEST_F(FlowsheetFileTest, InsertFillsOnlyEmptyCellsAndEmptyFields) {
   put_component(10, 20, 101);
   component_data.set(10, 20, FIELD_ITEM_NUMBER, "B-new");
   component_data.set(10, 20, FIELD_PRESSURE, "300000");
-  write_bytes(path, "");
+  write_file_bytes(path, "");
   script_push_requester_answer(path, 0);
   save_flowsheet_as();
   create_model();
@@ -250,10 +250,10 @@ TEST_F(FlowsheetFileTest, InsertFillsOnlyEmptyCellsAndEmptyFields) {
   EXPECT_EQ(sheet_unsaved, "");
 
   // The same file moved onto the pipe at (40, 20).
-  std::string text = read_bytes(path);
+  std::string text = file_bytes(path);
   for (std::string::size_type at; (at = text.find("Position x 01")) != std::string::npos;)
     text.replace(at, 13, "Position x 04");
-  write_bytes(path, text);
+  write_file_bytes(path, text);
   script_push_requester_answer(path, 0);
   insert_flowsheet();
   EXPECT_EQ(flow_sheet_grid[40][20], 501);
@@ -265,7 +265,7 @@ TEST_F(FlowsheetFileTest, InsertFillsOnlyEmptyCellsAndEmptyFields) {
 
 TEST_F(FlowsheetFileTest, ADroppedFileReplacesTheSheetAfterTheQuestion) {
   const std::string path = path_in_folder("dropped.txt");
-  write_bytes(path, read_bytes(GOLDEN_PATH));
+  write_file_bytes(path, file_bytes(GOLDEN_PATH));
   put_component(100, 100, 311);
   sheet_unsaved = KEY_SHEET_UNSAVED;
   save_question_enabled = "nein";  // the question clears the mark without a window
@@ -280,7 +280,7 @@ TEST_F(FlowsheetFileTest, ADroppedFileReplacesTheSheetAfterTheQuestion) {
 
 TEST_F(FlowsheetFileTest, ARefusedDropChangesNothingAndAsksNothing) {
   const std::string path = path_in_folder("dropped.txt");
-  write_bytes(path, read_bytes(GOLDEN_PATH));
+  write_file_bytes(path, file_bytes(GOLDEN_PATH));
   put_component(100, 100, 311);
   flowsheet_path = "/old/sheet.txt";
   sheet_unsaved = KEY_SHEET_UNSAVED;
@@ -303,7 +303,7 @@ TEST_F(FlowsheetFileTest, ARefusedDropChangesNothingAndAsksNothing) {
 
 TEST_F(FlowsheetFileTest, TheStartUpFileIsReadWithoutBecomingTheSheetsFile) {
   const std::string path = path_in_folder("start.txt");
-  write_bytes(path, read_bytes(GOLDEN_PATH));
+  write_file_bytes(path, file_bytes(GOLDEN_PATH));
   open_flowsheet_from_path(path);
   EXPECT_EQ(flow_sheet_grid[5][120], 501);
   EXPECT_EQ(flowsheet_path, "");
@@ -398,7 +398,7 @@ TEST_F(FlowsheetFileTest, BadRecordsLoadWithoutCrashAndWithoutLeavingTheGrid) {
     redraw_pause_ms = 0;
     // Behind a proper header, so that the records are read.
     const std::string path = path_in_folder("bad.txt");
-    write_bytes(path, FILE_HEADER + file.bytes);
+    write_file_bytes(path, FILE_HEADER + file.bytes);
     script_push_requester_answer(path, 0);
     open_flowsheet();
     script_push_requester_answer(path, 0);  // merged into itself: occupied cells, set fields
@@ -449,17 +449,32 @@ class FileRefusalTest : public FilesTest {
     window_set_title(1, main_window_title + " - " + flowsheet_path);
     sheet_unsaved = KEY_SHEET_UNSAVED;
   }
+  // The sheet still names its own file, under the title it had (`title`).
+  void expect_own_file_named(const std::string& title) const {
+    EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
+    EXPECT_EQ(window_get_title(1), title);
+  }
+  // A refused file changed nothing: the sheet holds only its tagged pipe, names its own file
+  // under `title` and stays unsaved; the message was answered and is closed.
+  void expect_own_sheet_untouched(const std::string& title) const {
+    EXPECT_EQ(script_remaining(), 0);
+    EXPECT_EQ(occupied_cells(), 1);
+    EXPECT_EQ(flow_sheet_grid[50][50], 501);
+    EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
+    expect_own_file_named(title);
+    EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+    EXPECT_FALSE(window_exists(WIN_MESSAGE));
+  }
 };
 
 enum class Reader { OPEN, INSERT, DROP, START_UP };
 
-void answer_message() { script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK}); }
 
 // Runs one reader on `path` as the user would reach it; `refused` scripts the OK of the message.
 void run_reader(Reader reader, const std::string& path, bool refused) {
   if (reader == Reader::OPEN || reader == Reader::INSERT) script_push_requester_answer(path, 0);
   if (reader == Reader::DROP) script_set_drop(DROP_FILES, path);
-  if (refused) answer_message();
+  if (refused) answer_messages(1);
   switch (reader) {
     case Reader::OPEN: open_flowsheet(); break;
     case Reader::INSERT: insert_flowsheet(); break;
@@ -481,7 +496,7 @@ TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
   std::mt19937 random(11);
   std::string random_bytes(4096, '\0');
   for (char& c : random_bytes) c = static_cast<char>(random());
-  const std::string golden = read_bytes(GOLDEN_PATH);
+  const std::string golden = file_bytes(GOLDEN_PATH);
   const std::string records_only = golden.substr(golden.find("Fitting"));
   const BadFile files[] = {
       {"random bytes", random_bytes},
@@ -494,7 +509,7 @@ TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
   };
   const std::string path = path_in_folder("not a sheet.txt");
   for (const BadFile& file : files) {
-    write_bytes(path, file.bytes);
+    write_file_bytes(path, file.bytes);
     for (Reader reader : {Reader::OPEN, Reader::INSERT, Reader::DROP, Reader::START_UP}) {
       SCOPED_TRACE(std::string(file.name) + ", reader " + std::to_string(static_cast<int>(reader)));
       sheet_with_its_own_file();
@@ -505,14 +520,7 @@ TEST_F(FileRefusalTest, AFileThatIsNoFlowSheetIsRefusedAndChangesNothing) {
       run_reader(reader, path, true);
       EXPECT_EQ(shown_message_count, 1);
       EXPECT_EQ(last_shown_message_number, MESSAGE_NOT_A_FLOWSHEET);
-      EXPECT_EQ(script_remaining(), 0);
-      EXPECT_EQ(occupied_cells(), 1);
-      EXPECT_EQ(flow_sheet_grid[50][50], 501);
-      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
-      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
-      EXPECT_FALSE(window_exists(WIN_MESSAGE));
+      expect_own_sheet_untouched(title);
     }
   }
 }
@@ -545,12 +553,7 @@ TEST_F(FileRefusalTest, AFileThatCannotBeOpenedIsRefusedWithTheReasonAndChangesN
       EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_OPENED);
       const std::string name = std::filesystem::path(c.path).filename().string();
       EXPECT_EQ(last_shown_message_text, "The file \"" + name + "\" could not be opened: " + c.reason);
-      EXPECT_EQ(script_remaining(), 0);
-      EXPECT_EQ(occupied_cells(), 1);
-      EXPECT_EQ(component_data.get(50, 50, FIELD_ITEM_NUMBER), "P-own");
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
-      EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+      expect_own_sheet_untouched(title);
     }
   }
 }
@@ -595,8 +598,7 @@ TEST_F(FileRefusalTest, AFileReadOnlyUpToAnErrorIsToldAndNamesNoFile) {
       EXPECT_EQ(flowsheet_path, "");
       EXPECT_EQ(window_get_title(1), main_window_title);
     } else {
-      EXPECT_EQ(flowsheet_path, path_in_folder("own.txt"));
-      EXPECT_EQ(window_get_title(1), title);
+      expect_own_file_named(title);
     }
   }
   // An error already in the header: the file is refused as one that cannot be opened.
@@ -617,7 +619,7 @@ TEST_F(FileRefusalTest, TheMessageSpeaksTheInterfaceLanguage) {
       {"englisch", "The file \"picture.png\" is not a VESKARO flow sheet and was not opened"},
   };
   const std::string path = path_in_folder("picture.png");
-  write_bytes(path, tiny_png());
+  write_file_bytes(path, tiny_png());
   for (const auto& [language, text] : cases) {
     ui_language = language;
     run_reader(Reader::OPEN, path, true);
@@ -626,7 +628,7 @@ TEST_F(FileRefusalTest, TheMessageSpeaksTheInterfaceLanguage) {
 }
 
 TEST_F(FileRefusalTest, FilesTheProgramWroteOpenAsBefore) {
-  const std::string golden = read_bytes(GOLDEN_PATH);
+  const std::string golden = file_bytes(GOLDEN_PATH);
   std::string with_line_feeds;
   std::string with_carriage_returns;
   for (char c : golden) {
@@ -650,7 +652,7 @@ TEST_F(FileRefusalTest, FilesTheProgramWroteOpenAsBefore) {
   };
   const std::string path = path_in_folder("sheet.txt");
   for (const Case& c : cases) {
-    write_bytes(path, c.bytes);
+    write_file_bytes(path, c.bytes);
     for (Reader reader : {Reader::OPEN, Reader::INSERT, Reader::DROP}) {
       SCOPED_TRACE(std::string(c.name) + ", reader " + std::to_string(static_cast<int>(reader)));
       sheet_with_its_own_file();

@@ -140,14 +140,14 @@ TEST_F(ItemListTest, TheFileHoldsTheHeadingAndTheBuiltText) {
   const std::string heading = CRLF + CRLF + "        VESKARO 5.0 - Itemlist:" + CRLF + RULE + CRLF + CRLF + CRLF + CRLF;
   std::string expected_text = item_list_text;
   for (std::size_t at = 0; (at = expected_text.find("³", at)) != std::string::npos;) expected_text.replace(at, 2, "\xB3");
-  EXPECT_EQ(read_bytes(path), heading + expected_text + CRLF);
+  EXPECT_EQ(file_bytes(path), heading + expected_text + CRLF);
 
   build_item_list_text();
   create_model();
   build_item_list_text();
   script_push_requester_answer(path_in_folder("empty.txt"), 0);
   save_item_list();
-  EXPECT_EQ(read_bytes(path_in_folder("empty.txt")), heading + CRLF + CRLF + CRLF);
+  EXPECT_EQ(file_bytes(path_in_folder("empty.txt")), heading + CRLF + CRLF + CRLF);
   script_push_requester_answer("", 0);  // cancelled: nothing written
   save_item_list();
 }

@@ -68,7 +68,7 @@ void expect_same_picture(int image, int tolerance) {
 }
 
 void decode_file(int image, const std::string& path) {
-  const std::string bytes = FilesTest::read_bytes(path);
+  const std::string bytes = file_bytes(path);
   ASSERT_TRUE(image_decode(image, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) << path;
 }
 

@@ -1,9 +1,6 @@
 // Saving that fails: every command that writes a file tells the user why, in the interface
 // language, and leaves what was on disk as it was; the sheet stays unsaved.
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -30,13 +27,7 @@ class SaveFailuresTest : public FilesTest {
     item_list_text = "\r\n\r\n";
     // A picture of varied colours, some kilobytes in every format.
     ASSERT_TRUE(image_create(PICTURE_EXPORT_IMAGE, 40, 30));
-    draw_begin(image_get_draw_target(PICTURE_EXPORT_IMAGE));
-    for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 40; ++x) {
-        draw_set_colour(colour_compose((x * 37 + y * 11) & 0xFF, (x * y * 13) & 0xFF, (x * 7 ^ y * 29) & 0xFF));
-        draw_pixel(x, y);
-      }
-    draw_end();
+    draw_varied_picture(PICTURE_EXPORT_IMAGE, 40, 30);
     reset_shown_messages();
   }
   void TearDown() override {
@@ -44,16 +35,7 @@ class SaveFailuresTest : public FilesTest {
     FilesTest::TearDown();
   }
 
-  static void push_message_ok() {
-    script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_MESSAGE, .source_id = MESSAGE_OK});
-  }
-
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
-      names.insert(entry.path().lexically_relative(folder_).string());
-    return names;
-  }
+  std::set<std::string> entries() const { return folder_entries(folder_); }
 };
 
 // One command that writes a file: it is given the path to write (through its requester or the
@@ -94,7 +76,7 @@ const SavingCommand SAVING_COMMANDS[] = {
 };
 
 TEST_F(SaveFailuresTest, EveryCommandTellsWhyItCouldNotWriteAndChangesNothingOnDisk) {
-  write_bytes(path_in_folder("plain"), "a regular file");
+  write_file_bytes(path_in_folder("plain"), "a regular file");
   std::filesystem::create_directories(folder_ / "taken");
   const struct {
     const char* what;
@@ -112,7 +94,7 @@ TEST_F(SaveFailuresTest, EveryCommandTellsWhyItCouldNotWriteAndChangesNothingOnD
       const std::set<std::string> before = entries();
       sheet_unsaved = KEY_SHEET_UNSAVED;
       reset_shown_messages();
-      push_message_ok();
+      answer_messages(1);
       command.run(path);
       const std::string context = std::string(command.name) + ", " + failure.what;
       EXPECT_EQ(script_remaining(), 0) << context;
@@ -126,7 +108,7 @@ TEST_F(SaveFailuresTest, EveryCommandTellsWhyItCouldNotWriteAndChangesNothingOnD
       EXPECT_EQ(entries(), before) << context;
     }
   }
-  EXPECT_EQ(read_bytes(path_in_folder("plain")), "a regular file");
+  EXPECT_EQ(file_bytes(path_in_folder("plain")), "a regular file");
 }
 
 TEST_F(SaveFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFileAndTellsTheUser) {
@@ -136,24 +118,18 @@ TEST_F(SaveFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFileAndTellsTheUser) 
   item_list_text = std::string(2000, 'x');
   for (const SavingCommand& command : SAVING_COMMANDS) {
     const std::string path = path_in_folder(std::string("old-") + command.name + command.extension);
-    write_bytes(path, "the old file");
-    push_message_ok();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit limit{256, 256};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+    write_file_bytes(path, "the old file");
+    answer_messages(1);
+    const int status = run_in_child_under_file_limit(256, [&] {
       command.run(path);
       const bool told = last_shown_message_number == MESSAGE_FILE_NOT_SAVED &&
                         message_file_reason == std::strerror(EFBIG) && script_remaining() == 0;
-      ::_exit(told && sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 1);
-    }
+      return told && sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 1;
+    });
     script_begin();  // the child took the answer
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << command.name;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << command.name << ": the user was not told, or the sheet marked saved";
-    EXPECT_EQ(read_bytes(path), "the old file") << command.name;
+    ASSERT_NE(status, -1) << command.name;
+    EXPECT_EQ(status, 0) << command.name << ": the user was not told, or the sheet marked saved";
+    EXPECT_EQ(file_bytes(path), "the old file") << command.name;
   }
   EXPECT_EQ(entries().size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
 }
@@ -167,7 +143,7 @@ TEST_F(SaveFailuresTest, TheMessageSpeaksTheInterfaceLanguage) {
   };
   for (const auto& [language, text] : languages) {
     ui_language = language;
-    push_message_ok();
+    answer_messages(1);
     script_push_requester_answer(path, 0);
     save_flowsheet_as();
     EXPECT_EQ(last_shown_message_text, text + std::strerror(ENOENT)) << language;
@@ -177,7 +153,7 @@ TEST_F(SaveFailuresTest, TheMessageSpeaksTheInterfaceLanguage) {
 TEST_F(SaveFailuresTest, SaveKeepsALinkToTheSheetAndTheSheetsPermissions) {
   std::filesystem::create_directories(folder_ / "real");
   const std::string real = path_in_folder("real/sheet.txt");
-  write_bytes(real, "old");
+  write_file_bytes(real, "old");
   ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
   std::filesystem::create_symlink("real/sheet.txt", folder_ / "link.txt");
   flowsheet_path = path_in_folder("link.txt");
@@ -185,7 +161,7 @@ TEST_F(SaveFailuresTest, SaveKeepsALinkToTheSheetAndTheSheetsPermissions) {
   save_flowsheet();
   EXPECT_EQ(sheet_unsaved, "");
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.txt"));
-  EXPECT_NE(read_bytes(real).find("Item 501\r\n"), std::string::npos);
+  EXPECT_NE(file_bytes(real).find("Item 501\r\n"), std::string::npos);
   struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, mode_t{0600});

@@ -48,10 +48,8 @@ std::vector<Cell> line_after_exchanger() {
 }
 
 // The water values of a liquid line, entered at the inlet.
-std::vector<Value> water(std::vector<Value> more) {
-  more.insert(more.begin(),
-              {{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "5"}, {10, 10, FIELD_TEMPERATURE, "293.15"}});
-  return more;
+std::vector<Value> water(const std::vector<Value>& more) {
+  return with({{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "5"}, {10, 10, FIELD_TEMPERATURE, "293.15"}}, more);
 }
 
 class CalculateButton : public HydraulicTest {
@@ -143,10 +141,6 @@ TEST_F(CalculateButton, TooSmallKvFramesTheValve) {
 TEST_F(CalculateButton, NoZeroOrCopiedValueForMissingInputs) {
   const std::vector<Value> valve_between = {
       {10, 10, FIELD_PRESSURE, "300000"}, {16, 10, FIELD_PRESSURE, "200000"}, {12, 10, FIELD_KV, "10"}};
-  auto with = [](std::vector<Value> values, std::initializer_list<Value> more) {
-    values.insert(values.end(), more);
-    return values;
-  };
   const std::vector<Value> pipe_run = {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {11, 10, FIELD_PIPE_LENGTH, "10"},
                                        {11, 10, FIELD_PIPE_ROUGHNESS, "0.05"},
                                        {11, 10, FIELD_KINEMATIC_VISCOSITY, "0.000001"}};
@@ -188,10 +182,6 @@ TEST_F(CalculateButton, NoSilentEndOnUndefinedFormulas) {
                                      {13, 10, FIELD_TEMPERATURE, "300"}, {14, 10, FIELD_SPECIFIC_HEAT, "4.2"},
                                      {14, 10, FIELD_DENSITY, "1000"}};
   const std::vector<Value> steam = {{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "8"}};
-  auto with = [](std::vector<Value> values, std::initializer_list<Value> more) {
-    values.insert(values.end(), more);
-    return values;
-  };
   const ButtonCase cases[] = {
       {"kv with equal pressures", line(401),
        water({{10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "200000"}, {13, 10, FIELD_MASS_FLOW, "1"}}),
@@ -241,9 +231,8 @@ TEST_F(CalculateButton, EqualDiametersWrittenDifferentlyAreOneDiameter) {
 // case computes the velocity of a pipe (DN 0.05 m, 0.002 m3/s) after the checks have spoken.
 TEST_F(CalculateButton, SheetChecksBeforeTheCalculation) {
   constexpr std::string_view VELOCITY = "1.0185917616";
-  auto pipe_at = [](int x, int y, std::vector<Value> more) {
-    more.insert(more.begin(), {{x, y, FIELD_NOMINAL_DIAMETER, "0.05"}, {x, y, FIELD_VOLUME_FLOW, "0.002"}});
-    return more;
+  auto pipe_at = [](int x, int y, const std::vector<Value>& more) {
+    return with({{x, y, FIELD_NOMINAL_DIAMETER, "0.05"}, {x, y, FIELD_VOLUME_FLOW, "0.002"}}, more);
   };
   // Steam at 1 bar on the inlet, 200 C only behind the throttling valve; an unrelated line at
   // (30,10) to (32,10) with a temperature of its own is scanned after it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace veskaro {
 namespace {
@@ -302,13 +303,9 @@ TEST_F(PictureContents, CopiesCutsAndFilesCarryTheFilledRows) {
 
   const std::string path = "/tmp/veskaro_drawing_rows_" + std::to_string(::getpid()) + ".bmp";
   ASSERT_TRUE(image_save_bmp(TALL, path));
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  std::vector<unsigned char> bytes(200000);
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  std::fclose(file);
+  const std::string bytes = file_bytes(path);
   std::remove(path.c_str());
-  ASSERT_TRUE(image_decode(OTHER, bytes.data(), bytes.size()));
+  ASSERT_TRUE(image_decode(OTHER, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
   for (int y = 0; y < 300; ++y) ASSERT_EQ(image_get_pixel(OTHER, 3, y), expected(3, y)) << y;
 }
 

@@ -193,6 +193,19 @@ TEST_F(RealEvents, WheelDeltaInTheSignedHighWord) {
   }
 }
 
+// A key event as the program takes it, with the keys held at that moment.
+struct Key {
+  int code;
+  std::int64_t key;
+  bool shift, del, escape;
+  bool operator==(const Key&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Key& k) {
+  return out << "{code " << k.code << ", key " << k.key << ", shift " << k.shift << ", delete " << k.del
+             << ", escape " << k.escape << "}";
+}
+
 TEST_F(RealEvents, KeysAreRecordedAndQueuedForTheMainWindow) {
   struct Case {
     const char* name;
@@ -217,12 +230,6 @@ TEST_F(RealEvents, KeysAreRecordedAndQueuedForTheMainWindow) {
     EXPECT_TRUE(keyboard_escape_pressed_since_last_query());
     EXPECT_FALSE(keyboard_escape_pressed_since_last_query());
     // Each key event is taken with the keys held at that moment.
-    struct Key {
-      int code;
-      std::int64_t key;
-      bool shift, del, escape;
-      bool operator==(const Key&) const = default;
-    };
     std::vector<Key> keys;
     for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) {
       if (code == EVENT_KEY_DOWN || code == EVENT_KEY_UP)
@@ -233,10 +240,7 @@ TEST_F(RealEvents, KeysAreRecordedAndQueuedForTheMainWindow) {
         {EVENT_KEY_DOWN, KEY_SHIFT, true, false, false},   {EVENT_KEY_UP, KEY_SHIFT, false, false, false},
         {EVENT_KEY_DOWN, KEY_DELETE, false, true, false},  {EVENT_KEY_UP, KEY_DELETE, false, false, false},
         {EVENT_KEY_DOWN, KEY_ESCAPE, false, false, true},  {EVENT_KEY_UP, KEY_ESCAPE, false, false, false}};
-    EXPECT_EQ(keys.size(), expected.size());
-    for (std::size_t i = 0; i < std::min(keys.size(), expected.size()); ++i) {
-      EXPECT_TRUE(keys[i] == expected[i]) << "key event " << i << ": code " << keys[i].code << ", key " << keys[i].key;
-    }
+    EXPECT_EQ(keys, expected);
   }
 }
 

@@ -5,12 +5,11 @@
 #include <QImage>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 #include <zlib.h>
 
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace veskaro {
 namespace {
@@ -19,8 +18,8 @@ constexpr int SOURCE = 950;
 constexpr int DECODED = 951;
 
 std::vector<unsigned char> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = file_bytes(path);
+  return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 std::uint32_t be32(const std::vector<unsigned char>& b, std::size_t at) {

@@ -11,8 +11,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -77,10 +75,6 @@ class Requesters : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  static std::string read_bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
 
   fs::path folder_;
 };
@@ -108,7 +102,7 @@ TEST_F(Requesters, ThePictureIsWrittenInTheTypeChosenInTheDialog) {
     EXPECT_EQ(seen.types, (QStringList{"BMP Format (*.bmp)", "JPEG Format (*.jpg)", "PNG Format (*.png)"}));
     EXPECT_EQ(requester_selected_pattern(), c.type) << c.written;
     ASSERT_TRUE(fs::exists(path(c.written))) << c.written;
-    EXPECT_EQ(read_bytes(path(c.written)).substr(0, c.signature.size()), c.signature) << c.written;
+    EXPECT_EQ(file_bytes(path(c.written)).substr(0, c.signature.size()), c.signature) << c.written;
   }
   EXPECT_FALSE(fs::exists(path("png-plan.png.bmp")));
   image_free(PICTURE_EXPORT_IMAGE);
@@ -126,7 +120,7 @@ TEST_F(Requesters, SaveAsReportsTheChosenTypeAndAddsTxtOnlyToANameWithoutExtensi
     EXPECT_EQ(seen.types, (QStringList{"Text (*.txt)", "Alle Dateien (*.*)"}));
     EXPECT_EQ(requester_selected_pattern(), type);
     EXPECT_EQ(flowsheet_path, typed + ".txt");
-    EXPECT_NE(read_bytes(typed + ".txt").find("Item 501\r\n"), std::string::npos);
+    EXPECT_NE(file_bytes(typed + ".txt").find("Item 501\r\n"), std::string::npos);
   }
 }
 
@@ -138,7 +132,7 @@ TEST_F(Requesters, TheItemListIsWrittenUnderTheNameAsTyped) {
   save_item_list();
   ASSERT_TRUE(seen.answered);
   EXPECT_EQ(seen.types.size(), 1);
-  EXPECT_NE(read_bytes(path("liste")).find("VESKARO 5.0 - Itemlist:"), std::string::npos);
+  EXPECT_NE(file_bytes(path("liste")).find("VESKARO 5.0 - Itemlist:"), std::string::npos);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // temporary file and tell the system's reason when they fail.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,13 +50,7 @@ class SafeWrite : public ::testing::Test {
     folder_ = make_test_folder("veskaro_safe_write_");
     // A 64 x 64 picture of varied colours: every format needs several kilobytes for it.
     ASSERT_TRUE(image_create(PICTURE, 64, 64));
-    draw_begin(image_get_draw_target(PICTURE));
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        draw_set_colour(colour_compose((x * 37 + y * 11) & 0xFF, (x * y * 13) & 0xFF, (x * 7 ^ y * 29) & 0xFF));
-        draw_pixel(x, y);
-      }
-    draw_end();
+    draw_varied_picture(PICTURE, 64, 64);
   }
   void TearDown() override {
     image_free(PICTURE);
@@ -69,29 +60,15 @@ class SafeWrite : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
-  static std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void write_bytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-  }
-  // Every entry below the folder (names relative to it), to see that nothing was left behind.
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_))
-      names.insert(entry.path().lexically_relative(folder_).string());
-    return names;
-  }
+  std::set<std::string> entries() const { return folder_entries(folder_); }
 
   fs::path folder_;
 };
 
 TEST_F(SafeWrite, AFailedWriteTellsTheSystemsReasonAndChangesNothing) {
-  write_bytes(folder_ / "plain", "a regular file");
+  write_file_bytes(folder_ / "plain", "a regular file");
   fs::create_directories(folder_ / "folder");
-  write_bytes(folder_ / "folder" / "inside", "kept");
+  write_file_bytes(folder_ / "folder" / "inside", "kept");
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
   const struct {
     const char* what;
@@ -112,8 +89,8 @@ TEST_F(SafeWrite, AFailedWriteTellsTheSystemsReasonAndChangesNothing) {
       EXPECT_EQ(entries(), before) << writer.name << ": " << c.what;
     }
   }
-  EXPECT_EQ(read_bytes(folder_ / "plain"), "a regular file");
-  EXPECT_EQ(read_bytes(folder_ / "folder" / "inside"), "kept");
+  EXPECT_EQ(file_bytes(folder_ / "plain"), "a regular file");
+  EXPECT_EQ(file_bytes(folder_ / "folder" / "inside"), "kept");
   // A write that works clears the reason.
   ASSERT_TRUE(text_file_write_lines(path("fine.txt"), {"x"}));
   EXPECT_EQ(file_last_write_error(), "");
@@ -124,27 +101,21 @@ TEST_F(SafeWrite, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
   // of its file. Each runs in a child process of its own so that the limit stays there.
   for (const Writer& writer : WRITERS) {
     const std::string target = path(std::string("old-") + writer.name);
-    write_bytes(target, "the old file");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit limit{512, 512};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+    write_file_bytes(target, "the old file");
+    const int status = run_in_child_under_file_limit(512, [&] {
       const bool written = writer.write(target);
-      ::_exit(!written && file_last_write_error() == std::strerror(EFBIG) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << writer.name << ": the writer did not survive the limit";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << writer.name << ": not reported as a file too large";
-    EXPECT_EQ(read_bytes(target), "the old file") << writer.name;
+      return !written && file_last_write_error() == std::strerror(EFBIG) ? 0 : 1;
+    });
+    ASSERT_NE(status, -1) << writer.name << ": the writer did not survive the limit";
+    EXPECT_EQ(status, 0) << writer.name << ": not reported as a file too large";
+    EXPECT_EQ(file_bytes(target), "the old file") << writer.name;
   }
   EXPECT_EQ(entries(), (std::set<std::string>{"old-bmp", "old-jpeg", "old-png", "old-text"}));
 }
 
 TEST_F(SafeWrite, ASymbolicLinkIsFollowedToTheFileItNamesAndStaysALink) {
   fs::create_directories(folder_ / "real");
-  write_bytes(folder_ / "real" / "sheet", "old");
+  write_file_bytes(folder_ / "real" / "sheet", "old");
   fs::create_symlink("real/sheet", folder_ / "link");              // relative, to an existing file
   fs::create_symlink(folder_ / "real" / "new", folder_ / "dangling");  // absolute, to no file yet
   fs::create_symlink("link", folder_ / "chain");                   // a link to a link
@@ -153,8 +124,8 @@ TEST_F(SafeWrite, ASymbolicLinkIsFollowedToTheFileItNamesAndStaysALink) {
       ASSERT_TRUE(writer.write(path(name))) << writer.name << " " << name << ": " << file_last_write_error();
       EXPECT_TRUE(fs::is_symlink(folder_ / name)) << writer.name << " " << name;
     }
-    EXPECT_NE(read_bytes(folder_ / "real" / "sheet"), "old") << writer.name;
-    EXPECT_EQ(read_bytes(folder_ / "real" / "sheet"), read_bytes(folder_ / "real" / "new")) << writer.name;
+    EXPECT_NE(file_bytes(folder_ / "real" / "sheet"), "old") << writer.name;
+    EXPECT_EQ(file_bytes(folder_ / "real" / "sheet"), file_bytes(folder_ / "real" / "new")) << writer.name;
   }
   EXPECT_EQ(entries(), (std::set<std::string>{"real", "real/sheet", "real/new", "link", "dangling", "chain"}));
 }
@@ -164,13 +135,13 @@ TEST_F(SafeWrite, TheTargetKeepsItsPermissionBitsAndANewFileGetsTheUsualOnes) {
   for (const Writer& writer : WRITERS) {
     for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
       const std::string target = path(std::string(writer.name) + "-" + std::to_string(mode));
-      write_bytes(target, "old");
+      write_file_bytes(target, "old");
       ASSERT_EQ(::chmod(target.c_str(), mode), 0);
       ASSERT_TRUE(writer.write(target)) << writer.name;
       struct stat info {};
       ASSERT_EQ(::stat(target.c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, mode) << writer.name;
-      EXPECT_NE(read_bytes(target), "old");
+      EXPECT_NE(file_bytes(target), "old");
     }
     const std::string fresh = path(std::string(writer.name) + "-new");
     ASSERT_TRUE(writer.write(fresh)) << writer.name;
@@ -185,7 +156,7 @@ TEST_F(SafeWrite, FilesOfAnyNameBesideTheTargetAreLeftAlone) {
   // Names a temporary file might have had: none is used, moved or emptied.
   const std::string target = path("sheet.txt");
   for (const char* name : {"sheet.txt.saving", "sheet.txt.tmp", ".sheet.txt.XXXXXX", "sheet.txt~"})
-    write_bytes(folder_ / name, name);
+    write_file_bytes(folder_ / name, name);
   fs::create_directories(folder_ / ".sheet.txt.saving");
   const std::set<std::string> others = entries();
   ASSERT_TRUE(text_file_write_lines(target, {"new"}));
@@ -193,26 +164,25 @@ TEST_F(SafeWrite, FilesOfAnyNameBesideTheTargetAreLeftAlone) {
   expected.insert("sheet.txt");
   EXPECT_EQ(entries(), expected);
   for (const char* name : {"sheet.txt.saving", "sheet.txt.tmp", ".sheet.txt.XXXXXX", "sheet.txt~"})
-    EXPECT_EQ(read_bytes(folder_ / name), name);
-  EXPECT_EQ(read_bytes(target), "new\r\n");
+    EXPECT_EQ(file_bytes(folder_ / name), name);
+  EXPECT_EQ(file_bytes(target), "new\r\n");
 }
 
 TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
   const std::string target = path("read-only");
-  write_bytes(target, "protected");
+  write_file_bytes(target, "protected");
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
   for (const Writer& writer : WRITERS) {
     EXPECT_FALSE(writer.write(target)) << writer.name;
     EXPECT_EQ(file_last_write_error(), std::strerror(EACCES)) << writer.name;
   }
-  EXPECT_EQ(read_bytes(target), "protected");
+  EXPECT_EQ(file_bytes(target), "protected");
   EXPECT_EQ(entries(), std::set<std::string>{"read-only"});
 }
 
 TEST(PathChecks, RegularFilesAndWritableFolders) {
-  const fs::path folder = fs::temp_directory_path() / ("veskaro_path_checks_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  const fs::path folder = make_test_folder("veskaro_path_checks_");
   fs::create_directories(folder / "sub");
   std::ofstream(folder / "file") << "x";
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);

@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace veskaro {
 namespace {
@@ -60,14 +59,8 @@ class TextFile : public ::testing::Test {
  protected:
   std::string path = "/tmp/veskaro_platform_text_" + std::to_string(getpid()) + ".txt";
   void TearDown() override { std::remove(path.c_str()); }
-  void write_bytes(const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-  }
-  std::string read_bytes() {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void write_bytes(const std::string& bytes) { write_file_bytes(path, bytes); }
+  std::string read_bytes() { return file_bytes(path); }
 };
 
 TEST_F(TextFile, LinesEndAtCrLfCrLfOrNul) {
@@ -129,10 +122,7 @@ TEST_F(TextFile, LineByLineTheLineEndsHoldAcrossTheReadBlocks) {
 TEST_F(TextFile, FilesReadLineByLineAreTheirOwnAndClosedOnesReadNothing) {
   write_bytes("one\r\ntwo\r\n");
   const std::string other = path + ".other";
-  {
-    std::ofstream out(other, std::ios::binary);
-    out << "x\ny\n";
-  }
+  write_file_bytes(other, "x\ny\n");
   const int a = text_file_open_read(path);
   const int b = text_file_open_read(other);
   ASSERT_NE(a, 0);
@@ -155,13 +145,8 @@ TEST_F(TextFile, FilesReadLineByLineAreTheirOwnAndClosedOnesReadNothing) {
     EXPECT_FALSE(text_file_read_line(handle, line));
     text_file_close(handle);
   }
-  // A folder opens but cannot be read.
-  const int folder = text_file_open_read("/tmp");
-  if (folder != 0) {
-    EXPECT_FALSE(text_file_read_line(folder, line));
-    EXPECT_TRUE(text_file_read_failed(folder));
-    text_file_close(folder);
-  }
+  // A folder is refused at the open, as is a path that does not exist.
+  EXPECT_EQ(text_file_open_read("/tmp"), 0);
   EXPECT_EQ(text_file_open_read("/nonexistent/dir/file.txt"), 0);
 }
 

@@ -16,6 +16,12 @@ struct Value {
   std::string_view text;
 };
 
+// The values of `base` followed by those of `more`.
+inline std::vector<Value> with(std::vector<Value> base, const std::vector<Value>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
 struct Flow {
   int x, y;
   std::string_view direction;

@@ -22,15 +22,6 @@ void pipe_and_valve() {
   redraw_flowsheet();
 }
 
-// The stored form of a diameter typed in millimetres.
-std::string millimetres(const char* text) {
-  const std::string unit = unit_diameter;
-  unit_diameter = "mm";
-  parse_value_in_display_unit(FIELD_NOMINAL_DIAMETER, text);
-  unit_diameter = unit;
-  return result_text;
-}
-
 // Clicks into a field of the data window and types a text at its end.
 Burst type_into(int control, const char* text) {
   return [control, text] {
@@ -40,18 +31,7 @@ Burst type_into(int control, const char* text) {
     for (const char* c = text; *c; ++c) QTest::keyClick(field->window()->windowHandle(), *c);
   };
 }
-Burst press_escape(int window) {
-  return [window] {
-    T::key_press(window, Qt::Key_Escape);
-    T::key_release(window, Qt::Key_Escape);
-  };
-}
-Burst activate_main() {
-  return [] { T::activate(WIN_MAIN); };
-}
-Burst menu(int item) {
-  return [item] { T::choose_menu_item(item); };
-}
+Burst press_escape(int window) { return T::key_click(window, Qt::Key_Escape); }
 // A fast click into the main window while the data window has the keyboard: the window manager
 // activates the main window while the press is on its way, so the activation and the field's focus
 // loss arrive between the press and the release.
@@ -77,17 +57,18 @@ void expect_open_in_inches_with_80_mm() {
   ASSERT_TRUE(window_exists(WIN_DATA)) << "the data window stays open";
   EXPECT_EQ(unit_diameter, "in");
   EXPECT_TRUE(menu_is_item_checked(4102));
-  EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("80"));
-  format_field_in_display_unit(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER);
-  EXPECT_EQ(control_get_text(DIAMETER_FIELD), result_text) << "the window is built anew in the new unit";
+  // 80 mm stored in metres, and shown in inches (80 / 25.4 = 3.1496) with two decimals.
+  EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), "0.0800000000000000");
+  EXPECT_EQ(control_get_text(DIAMETER_FIELD), "3.15") << "the window is built anew in the new unit";
   EXPECT_EQ(control_get_text(DATA_UNIT_BASE + FIELD_NOMINAL_DIAMETER), "in");
 }
 
 const DataWindowGesture GESTURES[] = {
     {"UnitChosenFromTheMenuWhileTyping",
-     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), menu(4102)}; }, expect_open_in_inches_with_80_mm},
+     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), T::menu(4102)}; },
+     expect_open_in_inches_with_80_mm},
     {"UnitChosenAfterTheWindowManagerActivatedTheMainWindow",
-     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), activate_main(), menu(4102)}; },
+     [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "80"), T::activate_main(), T::menu(4102)}; },
      expect_open_in_inches_with_80_mm},
     {"UnitChosenWithTheActivationArrivingLate",
      [] {
@@ -101,7 +82,7 @@ const DataWindowGesture GESTURES[] = {
      [] { return std::vector<Burst>{type_into(DIAMETER_FIELD, "65"), press_escape(WIN_DATA)}; },
      [] {
        EXPECT_FALSE(window_exists(WIN_DATA));
-       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("65"));
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), "0.0650000000000000");
      }},
     {"EscapeOnTheWindowWithoutAFieldClosesIt",
      [] { return std::vector<Burst>{press_escape(WIN_DATA)}; }, [] { EXPECT_FALSE(window_exists(WIN_DATA)); }},
@@ -111,7 +92,7 @@ const DataWindowGesture GESTURES[] = {
      },
      [] {
        EXPECT_FALSE(window_exists(WIN_DATA));
-       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("50"));
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), "0.0500000000000000");
      }},
     {"RightClickOnAnotherComponentOpensItsWindow",
      [] {
@@ -121,9 +102,8 @@ const DataWindowGesture GESTURES[] = {
      [] {
        ASSERT_TRUE(window_exists(WIN_DATA));
        EXPECT_EQ(current_cell_x, VALVE_X);
-       format_field_in_display_unit(VALVE_X, VALVE_Y, FIELD_KV);
-       EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_KV), result_text);
-       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), millimetres("50"));
+       EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_KV), "25.00");
+       EXPECT_EQ(component_data.get(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER), "0.0500000000000000");
      }},
 };
 
@@ -143,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(RealInput, DataWindowGestures, ::testing::ValuesIn(GEST
                          });
 
 TEST_F(RealInputTest, RightClickInTheItemListEditorShowsTheItemListPopup) {
-  run({menu(MENU_ITEM_LIST), [] {
+  run({T::menu(MENU_ITEM_LIST), [] {
          ASSERT_TRUE(window_exists(WIN_ITEM_LIST));
          QWidget* editor = platform_testing::control_widget(ITEM_LIST_EDITOR);
          ASSERT_NE(editor, nullptr);

@@ -47,14 +47,6 @@ class EditingGesturesTest : public RealInputTest {
   }
   static QPoint bottom_of_cell(int x, int y) { return top_of_cell(x, y + 1) - QPoint(0, 1); }
 
-  static Burst click_palette_button(int code) {
-    return [code] {
-      QWidget* button = platform_testing::control_widget(code);
-      ASSERT_NE(button, nullptr);
-      press_widget(button);
-      release_widget(button);
-    };
-  }
   static std::string carried_name() { return statusbar_get_field_text(MAIN_STATUS_BAR, 0); }
 };
 
@@ -73,7 +65,7 @@ TEST_F(EditingGesturesTest, AClickWhileCarryingPlacesExactlyOneComponent) {
     SCOPED_TRACE(c.how);
     clear_grid_and_history();
     const QPoint at = placing_point(501, 45, 47);
-    std::vector<Burst> bursts = {click_palette_button(501), move_to(at)};
+    std::vector<Burst> bursts = {click_control(501), move_to(at)};
     if (c.fast) {
       bursts.push_back(click_at(at));
     } else {
@@ -94,7 +86,7 @@ TEST_F(EditingGesturesTest, AClickWhileCarryingPlacesExactlyOneComponent) {
 TEST_F(EditingGesturesTest, JumpingBackOntoThePaletteEndsCarrying) {
   const QPoint sheet = placing_point(501, 45, 47);
   // The first move onto the sheet takes the pipe into hand, the second one moves it there.
-  run({click_palette_button(501), move_to(sheet), move_to(sheet + QPoint(5, 0)), [] {
+  run({click_control(501), move_to(sheet), move_to(sheet + QPoint(5, 0)), [] {
          QWidget* button = platform_testing::control_widget(401);
          QTest::mouseMove(handle(WIN_MAIN), centre_of(button));
        },
@@ -109,15 +101,14 @@ TEST_F(EditingGesturesTest, ThePaletteIconOfACarriedComponentKeepsItsPicture) {
   const QPoint at = placing_point(501, 45, 47);
   const QPoint gap(window_inner_width - PALETTE_MARGIN + 1, 300);  // margin left of the buttons
   QImage dialog_icon;
-  run({click_palette_button(501), move_to(at), click_at(at), click_at(at, Qt::RightButton),
+  run({click_control(501), move_to(at), click_at(at), click_at(at, Qt::RightButton),
        click_at(gap, Qt::RightButton),
        [&dialog_icon] {
          auto* icon_button =
              qobject_cast<QAbstractButton*>(platform_testing::control_widget(GROUPS_ICON_BASE + 501));
          ASSERT_NE(icon_button, nullptr) << "the palette selection dialog is open";
          dialog_icon = icon_button->icon().pixmap(ICON_SIZE, ICON_SIZE).toImage();
-         press_widget(platform_testing::control_widget(GROUPS_CANCEL));
-         release_widget(platform_testing::control_widget(GROUPS_CANCEL));
+         click_control(GROUPS_CANCEL)();
        }});
   ASSERT_EQ(code_at(45, 47), 501);
   EXPECT_FALSE(window_exists(WIN_PALETTE_GROUPS));
@@ -219,7 +210,7 @@ TEST_F(EditingGesturesTest, EveryGestureAddressesTheCellUnderTheMouseAtEveryZoom
     // A pipe carried from the palette lands where its picture is shown.
     clear_grid_and_history();
     const QPoint place = placing_point(501, 47, 46);
-    run({click_palette_button(501), move_to(place), click_at(place), click_at(place, Qt::RightButton)});
+    run({click_control(501), move_to(place), click_at(place), click_at(place, Qt::RightButton)});
     EXPECT_EQ(code_at(47, 46), 501);
     EXPECT_EQ(occupied_cells(), 1);
   }

@@ -8,16 +8,8 @@ namespace {
 TEST_F(RealInputTest, BurstsAreHandedOverOneWaitAtATime) {
   // A palette button, a move onto the sheet, then a click: the carrying loop takes them in turn
   // and places one valve; the run ends while the valve is still in hand.
-  run({[] {
-         QWidget* button = platform_testing::control_widget(401);
-         press_widget(button);
-         release_widget(button);
-       },
-       move_to(in_cell(45, 47)), click_at(in_cell(45, 47))});
-  int valves = 0;
-  for (int x = 0; x < GRID_SIZE; ++x)
-    for (int y = 0; y < GRID_SIZE; ++y) valves += flow_sheet_grid[x][y] == 401;
-  EXPECT_EQ(valves, 1);
+  run({click_control(401), move_to(in_cell(45, 47)), click_at(in_cell(45, 47))});
+  EXPECT_EQ(cells_with_code(401), 1);
   EXPECT_EQ(statusbar_get_field_text(MAIN_STATUS_BAR, 0), component_names[401]) << "still carrying";
   EXPECT_EQ(platform_testing::pending_events(), 0);
 }

@@ -2,8 +2,6 @@
 // hands the program its input in bursts and checks what the program did.
 #include "real_input_fixture.h"
 
-#include "values/units.h"
-
 namespace veskaro {
 namespace {
 
@@ -20,7 +18,6 @@ class OtherWindow {
     widget_.activateWindow();
     QApplication::processEvents();
   }
-  QWidget* widget() { return &widget_; }
 
  private:
   QWidget widget_;
@@ -57,20 +54,7 @@ using T = RealInputTest;
 // Bursts that a person's hand makes.
 Burst shift_down() { return [] { T::key_press(WIN_MAIN, Qt::Key_Shift); }; }
 Burst shift_up() { return [] { T::key_release(WIN_MAIN, Qt::Key_Shift); }; }
-Burst delete_key() {
-  return [] {
-    T::key_press(WIN_MAIN, Qt::Key_Delete);
-    T::key_release(WIN_MAIN, Qt::Key_Delete);
-  };
-}
-Burst menu(int item) { return [item] { T::choose_menu_item(item); }; }
-Burst click_control(int control, Qt::MouseButton button = Qt::LeftButton) {
-  return [control, button] {
-    QWidget* widget = platform_testing::control_widget(control);
-    T::press_widget(widget, button);
-    T::release_widget(widget, button);
-  };
-}
+Burst delete_key() { return T::key_click(WIN_MAIN, Qt::Key_Delete); }
 Burst wheel_at(QPoint inner, int delta) {
   return [inner, delta] { T::wheel(WIN_MAIN, inner, delta); };
 }
@@ -78,9 +62,6 @@ Burst also(std::vector<Burst> parts) {
   return [parts] {
     for (const Burst& part : parts) part();
   };
-}
-Burst activate_main() {
-  return [] { T::activate(WIN_MAIN); };
 }
 // Where the toolbar is free of buttons, and the middle of a palette button.
 QPoint on_toolbar() { return {window_inner_width - 300, 12}; }
@@ -98,21 +79,15 @@ const Qt::KeyboardModifiers SHIFT = Qt::ShiftModifier;
 bool valves_in_place() {
   return flow_sheet_grid[VALVE_A_X][VALVE_A_Y] == 401 && flow_sheet_grid[VALVE_B_X][VALVE_B_Y] == 401;
 }
-int count_of(int code) {
-  int n = 0;
-  for (int x = 0; x < GRID_SIZE; ++x)
-    for (int y = 0; y < GRID_SIZE; ++y) n += flow_sheet_grid[x][y] == code;
-  return n;
-}
 
 const Gesture GESTURES[] = {
     {"PaletteClickThenOneClickOnTheSheetPlacesOneComponent", [] {},
      [](OtherWindow&) -> std::vector<Burst> {
-       return {click_control(401), T::move_to(T::in_cell(45, 47)), T::click_at(T::in_cell(45, 47)),
+       return {T::click_control(401), T::move_to(T::in_cell(45, 47)), T::click_at(T::in_cell(45, 47)),
                T::click_at(T::in_cell(45, 47), Qt::RightButton)};
      },
      [] {
-       EXPECT_EQ(count_of(401), 1);
+       EXPECT_EQ(cells_with_code(401), 1);
        EXPECT_EQ(occupied_cells(), 1);
      }},
     {"ShiftClickMarksAComponentInsteadOfPickingItUp", two_valves_and_a_pipe,
@@ -148,7 +123,7 @@ const Gesture GESTURES[] = {
     {"DragMarkingThenDeleteThenUndo", two_valves_and_a_pipe,
      [](OtherWindow&) -> std::vector<Burst> {
        return {T::press_at(empty_cell()), T::move_to(a()), T::move_to(b()), T::release_at(b()), delete_key(),
-               menu(MENU_UNDO)};
+               T::menu(MENU_UNDO)};
      },
      [] {
        EXPECT_TRUE(valves_in_place());
@@ -197,12 +172,11 @@ const Gesture GESTURES[] = {
        ASSERT_TRUE(window_exists(WIN_DATA));
        EXPECT_EQ(current_cell_x, PIPE_X);
        EXPECT_EQ(current_cell_y, PIPE_Y);
-       format_field_in_display_unit(PIPE_X, PIPE_Y, FIELD_NOMINAL_DIAMETER);
-       EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_NOMINAL_DIAMETER), result_text);
-       EXPECT_FALSE(result_text.empty());
+       // The stored 0.08 m shown in millimetres with two decimals.
+       EXPECT_EQ(control_get_text(DATA_VALUE_BASE + FIELD_NOMINAL_DIAMETER), "80.00");
      }},
     {"RightClickOnAPaletteButtonOpensThePaletteSelection", [] {},
-     [](OtherWindow&) -> std::vector<Burst> { return {click_control(401, Qt::RightButton)}; },
+     [](OtherWindow&) -> std::vector<Burst> { return {T::click_control(401, Qt::RightButton)}; },
      [] { EXPECT_TRUE(window_exists(WIN_PALETTE_GROUPS)); }},
     {"RightClickBesideThePaletteButtonsOpensThePaletteSelection", [] {},
      [](OtherWindow&) -> std::vector<Burst> { return {T::click_at(T::in_palette_margin(), Qt::RightButton)}; },
@@ -211,7 +185,7 @@ const Gesture GESTURES[] = {
     // program had the keyboard; the activation arrives while the click is on its way.
     {"ClickAfterAnotherWindowPicksUpTheComponent", two_valves_and_a_pipe,
      [](OtherWindow& other) -> std::vector<Burst> {
-       return {[&other] { other.activate(); }, also({T::press_at(a()), activate_main(), T::release_at(a())})};
+       return {[&other] { other.activate(); }, also({T::press_at(a()), T::activate_main(), T::release_at(a())})};
      },
      [] {
        EXPECT_EQ(flow_sheet_grid[VALVE_A_X][VALVE_A_Y], 0);
@@ -219,7 +193,7 @@ const Gesture GESTURES[] = {
      }},
     {"DragMarkingAfterAnotherWindowMarks", two_valves_and_a_pipe,
      [](OtherWindow& other) -> std::vector<Burst> {
-       return {[&other] { other.activate(); }, T::press_at(empty_cell()), activate_main(), T::move_to(a()),
+       return {[&other] { other.activate(); }, T::press_at(empty_cell()), T::activate_main(), T::move_to(a()),
                T::move_to(b()), T::release_at(b())};
      },
      [] {
@@ -229,7 +203,8 @@ const Gesture GESTURES[] = {
     {"RightClickAfterAnotherWindowOpensTheDataWindow", two_valves_and_a_pipe,
      [](OtherWindow& other) -> std::vector<Burst> {
        return {[&other] { other.activate(); },
-               also({T::press_at(pipe(), Qt::RightButton), activate_main(), T::release_at(pipe(), Qt::RightButton)})};
+               also({T::press_at(pipe(), Qt::RightButton), T::activate_main(),
+                     T::release_at(pipe(), Qt::RightButton)})};
      },
      [] {
        ASSERT_TRUE(window_exists(WIN_DATA));
@@ -259,7 +234,7 @@ const Gesture GESTURES[] = {
      }},
     {"ResizeAfterAMenuCommandIsAppliedWhenItArrives", [] {},
      [](OtherWindow&) -> std::vector<Burst> {
-       return {menu(MENU_SELECT_ALL), [] { T::top(WIN_MAIN)->resize(900, 700); }};
+       return {T::menu(MENU_SELECT_ALL), [] { T::top(WIN_MAIN)->resize(900, 700); }};
      },
      [] { EXPECT_EQ(window_inner_width, 900) << "the release went to the menu, yet no button is held"; }},
     {"ResizeWhileTheLeftButtonIsHeldWaitsForTheRelease", [] {},
@@ -275,7 +250,7 @@ const Gesture GESTURES[] = {
     {"ShiftMarkingEndsWhenTheProgramLosesTheKeyboard", two_valves_and_a_pipe,
      [](OtherWindow& other) -> std::vector<Burst> {
        return {shift_down(), T::click_at(a(), Qt::LeftButton, SHIFT), [&other] { other.activate(); },
-               menu(MENU_SELECT_ALL)};
+               T::menu(MENU_SELECT_ALL)};
      },
      [] {
        EXPECT_TRUE(T::selected(VALVE_B_X, VALVE_B_Y)) << "the menu works again";

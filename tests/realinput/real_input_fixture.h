@@ -117,7 +117,6 @@ class RealInputTest : public ::testing::Test {
   }
   // The centre of a widget in the coordinates of its window-system window.
   static QPoint centre_of(QWidget* widget) { return widget->mapTo(widget->window(), widget->rect().center()); }
-  static QPoint centre_of_control(int control) { return centre_of(platform_testing::control_widget(control)); }
 
   // A point inside cell (x, y) of the sheet as it is drawn at the current view, in the main
   // window's inner area: the canvas starts 30 pixels below its top. The point lies a third of a
@@ -204,6 +203,30 @@ class RealInputTest : public ::testing::Test {
   }
   static Burst move_to(QPoint inner) {
     return [=] { move(WIN_MAIN, inner); };
+  }
+  // A click on the centre of a control (a palette button, a push button of a dialog).
+  static Burst click_control(int control, Qt::MouseButton button = Qt::LeftButton) {
+    return [control, button] {
+      QWidget* widget = platform_testing::control_widget(control);
+      ASSERT_NE(widget, nullptr) << "control " << control;
+      press_widget(widget, button);
+      release_widget(widget, button);
+    };
+  }
+  // A key pressed and released in a window.
+  static Burst key_click(int window, Qt::Key key) {
+    return [window, key] {
+      key_press(window, key);
+      key_release(window, key);
+    };
+  }
+  // A menu item chosen through its menus.
+  static Burst menu(int item) {
+    return [item] { choose_menu_item(item); };
+  }
+  // The window manager makes the main window the active one.
+  static Burst activate_main() {
+    return [] { activate(WIN_MAIN); };
   }
 
   // --- the sheet ----------------------------------------------------------------------------------

@@ -56,15 +56,7 @@ class CalculateButtonTest : public ThermalTest {
       case Step::VALUE_STORED: answer(s.window, s.text, true); break;
       case Step::DONT_KNOW: dont_know(s.window); break;
       case Step::MESSAGE_OK: ok_message(); break;
-      case Step::HIGHER: {
-        // The direction question confirmed with its preset "higher" answer.
-        ScriptEntry e;
-        e.code = EVENT_CONTROL;
-        e.window = WIN_DIRECTION_QUESTION;
-        e.source_id = DIRECTION_OK;
-        script_push(e);
-        break;
-      }
+      case Step::HIGHER: answer_direction(false); break;  // the preset "higher" answer confirmed
     }
   }
 
@@ -139,10 +131,8 @@ const std::vector<Cell> HEATER_AND_COOLER = {{5, 30, 611}, {6, 30, 501},  {7, 30
                                              {10, 30, 501}, {11, 30, 241}, {12, 30, 501}, {13, 30, 621}};
 
 // The exchanger sheet with stream 2 condensing steam that enters at (8, 11).
-std::vector<Value> steam_heated(std::vector<Value> more) {
-  std::vector<Value> v = {{8, 11, FIELD_MEDIUM, "1"}, {8, 11, FIELD_STATE, "8"}};
-  v.insert(v.end(), more.begin(), more.end());
-  return v;
+std::vector<Value> steam_heated(const std::vector<Value>& more) {
+  return with({{8, 11, FIELD_MEDIUM, "1"}, {8, 11, FIELD_STATE, "8"}}, more);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,15 +189,12 @@ TEST_F(CalculateButtonTest, EvaporatorCoilWithoutAModeGivesNoTemperature) {
   };
   const std::vector<Value> coil = {{9, 23, FIELD_TEMPERATURE, "400"}, {13, 23, FIELD_MASS_FLOW, "1"},
                                    {13, 23, FIELD_SPECIFIC_HEAT, "4"}};
-  const auto with_coil = [&](std::vector<Value> v) {
-    v.insert(v.end(), coil.begin(), coil.end());
-    return v;
-  };
   const Case cases[] = {
-      {"by its effectiveness", with_coil({{11, 19, FIELD_TEMPERATURE, "373.15"},
-                                          {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"},
-                                          {10, 20, FIELD_HEAT_TRANSFER_AREA, "2"}})},
-      {"by its duty", with_coil({{10, 20, FIELD_HEAT_DUTY, "40"}})},
+      {"by its effectiveness", with({{11, 19, FIELD_TEMPERATURE, "373.15"},
+                                     {10, 20, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"},
+                                     {10, 20, FIELD_HEAT_TRANSFER_AREA, "2"}},
+                                    coil)},
+      {"by its duty", with({{10, 20, FIELD_HEAT_DUTY, "40"}}, coil)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,28 +215,25 @@ TEST_F(CalculateButtonTest, CondensingSteamInTheSecondCircuit) {
   const std::vector<Value> stream1 = {{11, 8, FIELD_TEMPERATURE, "300"},
                                       {11, 13, FIELD_MASS_FLOW, "1"},
                                       {11, 13, FIELD_SPECIFIC_HEAT, "4.2"}};
-  const auto with_stream1 = [&](std::vector<Value> v) {
-    v.insert(v.end(), stream1.begin(), stream1.end());
-    return steam_heated(v);
-  };
   const double r_400 = heat_of_evaporation("", "400");
   const double r_350 = heat_of_evaporation("", "350");
   const std::vector<ButtonCase> cases = {
       {"steam at a pressure beyond the table with a known temperature: its heat of evaporation at 400 K",
-       EXCHANGER_SHEET, with_stream1({{8, 11, FIELD_TEMPERATURE, "400"}, {7, 11, FIELD_PRESSURE, "900000000"}}),
+       EXCHANGER_SHEET,
+       steam_heated(with({{8, 11, FIELD_TEMPERATURE, "400"}, {7, 11, FIELD_PRESSURE, "900000000"}}, stream1)),
        11, 14, FIELD_TEMPERATURE, {message_ok(), message_ok(), required("0.05")}, 300.0 + 0.05 * r_400 / 4.2,
        {102, 2, 7, 11, 8, 11}},
       {"steam without a temperature or pressure the table knows: its heat of evaporation is asked",
-       EXCHANGER_SHEET, with_stream1({{7, 11, FIELD_PRESSURE, "900000000"}}),
+       EXCHANGER_SHEET, steam_heated(with({{7, 11, FIELD_PRESSURE, "900000000"}}, stream1)),
        11, 14, FIELD_TEMPERATURE, {message_ok(), {Step::HIGHER}, required("0.05"), required("2000")},
        300.0 + 0.05 * 2000 / 4.2, {199, 2, 8, 11, 7, 11}},
       {"steam without a heat of evaporation: not possible",
-       EXCHANGER_SHEET, with_stream1({{7, 11, FIELD_PRESSURE, "900000000"}}),
+       EXCHANGER_SHEET, steam_heated(with({{7, 11, FIELD_PRESSURE, "900000000"}}, stream1)),
        11, 14, FIELD_TEMPERATURE,
        {message_ok(), {Step::HIGHER}, required("0.05"), required_not_known(), message_ok()}, NOTHING,
        {133, 1, 11, 14, 0, 0}},
       {"steam entering without a pressure keeps the condensate temperature typed at the outlet",
-       EXCHANGER_SHEET, with_stream1({{14, 11, FIELD_TEMPERATURE, "350"}}),
+       EXCHANGER_SHEET, steam_heated(with({{14, 11, FIELD_TEMPERATURE, "350"}}, stream1)),
        11, 14, FIELD_TEMPERATURE, {{Step::HIGHER}, required("0.05")}, 300.0 + 0.05 * r_350 / 4.2, NO_MESSAGE},
   };
   run_cases(cases);
@@ -258,16 +242,12 @@ TEST_F(CalculateButtonTest, CondensingSteamInTheSecondCircuit) {
 TEST_F(CalculateButtonTest, TemperatureWithElementsAtBothEndsWorksFromTheEndWithMoreData) {
   // The heater upstream heats by 50 kW, the cooler downstream cools by 20 kW; 1 kg/s, 5 kJ/(kg K).
   const std::vector<Value> line = {{9, 30, FIELD_MASS_FLOW, "1"}, {9, 30, FIELD_SPECIFIC_HEAT, "5"}};
-  const auto with_line = [&](std::vector<Value> v) {
-    v.insert(v.end(), line.begin(), line.end());
-    return v;
-  };
   // The cooler's outlet temperature and density against the heater's inlet temperature.
-  const std::vector<Value> cooler_ahead = with_line(
-      {{12, 30, FIELD_TEMPERATURE, "296"}, {12, 30, FIELD_DENSITY, "990"}, {6, 30, FIELD_TEMPERATURE, "300"}});
+  const std::vector<Value> cooler_ahead = with(
+      {{12, 30, FIELD_TEMPERATURE, "296"}, {12, 30, FIELD_DENSITY, "990"}, {6, 30, FIELD_TEMPERATURE, "300"}}, line);
   const std::vector<ButtonCase> cases = {
       {"more data at the heater: its optional prompts, then its duty", HEATER_AND_COOLER,
-       with_line({{6, 30, FIELD_TEMPERATURE, "300"}, {7, 30, FIELD_HEAT_DUTY, "50"}}), 9, 30, FIELD_TEMPERATURE,
+       with({{6, 30, FIELD_TEMPERATURE, "300"}, {7, 30, FIELD_HEAT_DUTY, "50"}}, line), 9, 30, FIELD_TEMPERATURE,
        {}, 310.0, NO_MESSAGE},
       {"more data at the cooler: its optional prompts answered, then its duty", HEATER_AND_COOLER,
        cooler_ahead, 9, 30, FIELD_TEMPERATURE, {helpful("20")}, 300.0, NO_MESSAGE},
@@ -315,10 +295,6 @@ TEST_F(CalculateButtonTest, DesignWithSaturatedSteamOnTheFirstStream) {
   const std::vector<Value> steam = {{11, 7, FIELD_MEDIUM, "1"},        {11, 7, FIELD_STATE, "8"},
                                     {11, 7, FIELD_PRESSURE, "200000"}, {11, 8, FIELD_MASS_FLOW, "0.1"},
                                     {8, 11, FIELD_TEMPERATURE, "283.15"}, {14, 11, FIELD_TEMPERATURE, "313.15"}};
-  const auto with_steam = [&](std::vector<Value> v) {
-    v.insert(v.end(), steam.begin(), steam.end());
-    return v;
-  };
   std::vector<Value> beyond_table = steam;
   beyond_table[2].text = "900000000";
   beyond_table.push_back({XCH_X, XCH_Y, FIELD_HEAT_DUTY, "100"});
@@ -326,9 +302,9 @@ TEST_F(CalculateButtonTest, DesignWithSaturatedSteamOnTheFirstStream) {
   beyond_table.push_back({XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "9"});
   const std::vector<ButtonCase> cases = {
       {"coefficient: the steam's duty is its mass flow times its heat of evaporation", EXCHANGER_SHEET,
-       with_steam({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}}), XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, {},
+       with({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, "2"}}, steam), XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, {},
        0.1 * r / 2 / dt, NO_MESSAGE},
-      {"area: the same duty", EXCHANGER_SHEET, with_steam({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}}),
+      {"area: the same duty", EXCHANGER_SHEET, with({{XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}}, steam),
        XCH_X, XCH_Y, FIELD_HEAT_TRANSFER_AREA, {}, 0.1 * r / 0.5 / dt, NO_MESSAGE},
       {"area: steam above the table, its pressure answered beyond it: no heat of evaporation", EXCHANGER_SHEET,
        {{11, 7, FIELD_MEDIUM, "1"}, {11, 7, FIELD_STATE, "8"}, {11, 8, FIELD_TEMPERATURE, "700"},
@@ -350,27 +326,25 @@ TEST_F(CalculateButtonTest, JacketedVesselCoefficientAndArea) {
   // dT_log = 20 / ln(60 / 40); the duty 0.5 * 4 * 20 = 40 kW.
   const double dt = log_mean(40, 60);
   const std::vector<Value> jacket = {{8, 11, FIELD_TEMPERATURE, "393.15"}, {14, 13, FIELD_TEMPERATURE, "373.15"}};
-  const auto with_jacket = [&](std::vector<Value> v) {
-    v.insert(v.end(), jacket.begin(), jacket.end());
-    return v;
-  };
   const std::vector<ButtonCase> cases = {
       {"coefficient from the jacket's balance", JACKET_SHEET,
-       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
-                    {8, 11, FIELD_MASS_FLOW, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}}),
+       with({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
+             {8, 11, FIELD_MASS_FLOW, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}},
+            jacket),
        10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, {}, 40 / 2 / dt, NO_MESSAGE},
       {"area: the contents temperature is asked at the vessel, then the jacket's mass flow", JACKET_SHEET,
-       with_jacket({{10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}}), 10, 10,
+       with({{10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.5"}, {8, 11, FIELD_SPECIFIC_HEAT, "4"}}, jacket), 10, 10,
        FIELD_HEAT_TRANSFER_AREA,
        {{Step::VALUE_STORED, WIN_PROMPT_REQUIRED, "333.15"}, helpful_not_known(), helpful("0.5")}, 40 / 0.5 / dt,
        NO_MESSAGE, {{10, 10, FIELD_TEMPERATURE, "333.1500000000000000"}}},
       {"coefficient: no flow on the jacket at all", JACKET_SHEET,
-       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"}}), 10, 10,
+       with({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"}}, jacket), 10, 10,
        FIELD_HEAT_TRANSFER_COEFFICIENT, {helpful_not_known(), helpful_not_known(), required_not_known(), message_ok()},
        NOTHING, {140, 1, 10, 10, 0, 0}},
       {"coefficient: a duty of 0 gives no coefficient", JACKET_SHEET,
-       with_jacket({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
-                    {10, 10, FIELD_HEAT_DUTY, "0"}}),
+       with({{10, 10, FIELD_TEMPERATURE, "333.15"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "2"},
+             {10, 10, FIELD_HEAT_DUTY, "0"}},
+            jacket),
        10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, {message_ok()}, NOTHING, {140, 1, 10, 10, 0, 0}},
   };
   run_cases(cases);

@@ -16,11 +16,6 @@ const std::vector<Value> COUNTER_CURRENT = {{11, 8, FIELD_TEMPERATURE, "363.15"}
                                             {8, 11, FIELD_TEMPERATURE, "283.15"},
                                             {14, 11, FIELD_TEMPERATURE, "313.15"}};
 
-std::vector<Value> with(std::vector<Value> base, const std::vector<Value>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 using DesignTest = ThermalTest;
 
 TEST_F(DesignTest, CoefficientFromAKnownDutyAsksNothing) {

@@ -106,19 +106,7 @@ class TemperatureTest : public ::testing::Test {
   static void dont_know(int window) { press(window, window * 1000 + 104); }
   static void cancel(int window) { press(window, window * 1000 + 102); }
 
-  // Direction question answers: OK with the "lower" option chosen (or left on "higher"), Cancel,
-  // and the close box.
-  static void answer_direction(bool lower) {
-    ScriptEntry e;
-    e.code = EVENT_CONTROL;
-    e.window = WIN_DIRECTION_QUESTION;
-    e.source_id = DIRECTION_OK;
-    if (lower) {
-      e.input_control = DIRECTION_OPTION_LOWER;
-      e.input_state = 1;
-    }
-    script_push(e);
-  }
+  // Direction question answers besides OK (answer_direction): Cancel and the close box.
   static void cancel_direction() { press(WIN_DIRECTION_QUESTION, DIRECTION_CANCEL); }
   static void close_direction() {
     ScriptEntry e;

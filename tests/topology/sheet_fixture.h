@@ -35,18 +35,6 @@ inline void load_sheet(const std::vector<Cell>& cells) {
   sheet_test_state = KEY_SHEET_NOT_TESTED;
 }
 
-// Answers the next n message windows with OK. A message beyond them ends the test with the
-// platform's script-exhausted error.
-inline void answer_messages(int n) {
-  for (int i = 0; i < n; ++i) {
-    ScriptEntry e;
-    e.code = EVENT_CONTROL;
-    e.window = WIN_MESSAGE;
-    e.source_id = MESSAGE_OK;
-    script_push(e);
-  }
-}
-
 // The message shown last, with its mark and cells.
 struct ShownMessage {
   int number, mark, x1, y1, x2, y2;
