@@ -1,7 +1,7 @@
 // Opening a flow-sheet file that fills the whole grid, side by side with a full redraw of the
 // sheet it gives, in one run: open_per_redraw is the time of the open divided by that of the
 // redraw. Opening reads the file and draws the sheet once: for a sheet without data (codes
-// alone) it costs no more than two full redraws. A sheet with data costs more, and the more the
+// alone) it costs about two full redraws. A sheet with data costs more, and the more the
 // more fields its components carry, since opening reads every number field and stores it again
 // as its number, clamped to its range and written with sixteen decimals.
 #include <benchmark/benchmark.h>
