@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,17 +135,55 @@ void draw_varied_picture(int image, int width, int height) {
   draw_end();
 }
 
-int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& work) {
+namespace {
+
+// Runs `work` in a child process after `prepare` (which returns false when it failed). The child
+// never returns into the test: an exception that leaves `work` ends it like a failed `prepare`,
+// with status 255. Returns the child's exit status, or -1 when it could not be started, ended
+// with 255 or did not end normally.
+int run_in_child(const std::function<bool()>& prepare, const std::function<int()>& work) {
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
-    const rlimit limit{static_cast<rlim_t>(max_bytes), static_cast<rlim_t>(max_bytes)};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(work());
+    int status = 255;
+    try {
+      if (prepare()) status = work() & 0xFF;
+    } catch (...) {
+      status = 255;
+    }
+    ::_exit(status);
   }
   int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
   return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& work) {
+  return run_in_child(
+      [max_bytes] {
+        const rlimit limit{static_cast<rlim_t>(max_bytes), static_cast<rlim_t>(max_bytes)};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+      },
+      work);
+}
+
+int run_in_child_as_ordinary_user(const std::function<int()>& work) {
+  return run_in_child(
+      [] {
+        return ::geteuid() != 0 ||
+               (::setgroups(0, nullptr) == 0 && ::setgid(UNPRIVILEGED_ID) == 0 && ::setuid(UNPRIVILEGED_ID) == 0);
+      },
+      work);
+}
+
+bool running_as_root() { return ::geteuid() == 0; }
+
+void give_to_ordinary_user(const std::filesystem::path& path) {
+  if (running_as_root()) {
+    ASSERT_EQ(::chown(path.c_str(), UNPRIVILEGED_ID, UNPRIVILEGED_ID), 0) << path;
+  }
 }
 
 void close_test_windows() {

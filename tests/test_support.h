@@ -48,8 +48,21 @@ std::set<std::string> folder_entries(const std::filesystem::path& folder);
 // so that every picture format needs several kilobytes for it.
 void draw_varied_picture(int image, int width, int height);
 // Runs `work` in a child process that may write no more than `max_bytes` into one file, so that
-// the limit stays there. Returns what `work` returned as the child's exit status (0..255), or -1
-// when the child could not be started or did not end normally.
+// the limit stays there. Returns what `work` returned as the child's exit status (0..254), or -1
+// when the child could not be started or did not end normally (an exception that leaves `work`
+// ends the child too, never the test in it).
 int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& work);
+// The user and group id of an ordinary user without rights ("nobody") that the cases about
+// permissions run as, so that they also run where the tests run as root.
+constexpr unsigned UNPRIVILEGED_ID = 65534;
+// Runs `work` in a child process as an ordinary user: run as root, the child first drops to user
+// and group UNPRIVILEGED_ID (no supplementary groups); otherwise it keeps the running user.
+// Returns as run_in_child_under_file_limit does; -1 also when the child could not drop its rights.
+int run_in_child_as_ordinary_user(const std::function<int()>& work);
+// True when the tests run as root (and so can give files to other users).
+bool running_as_root();
+// Gives a file or folder to the ordinary user of run_in_child_as_ordinary_user (user and group
+// UNPRIVILEGED_ID) when the tests run as root; otherwise it stays the running user's own.
+void give_to_ordinary_user(const std::filesystem::path& path);
 
 }  // namespace veskaro

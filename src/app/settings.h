@@ -1,7 +1,7 @@
 #pragma once
 // The user's settings: program-wide texts compared as exact text, and the preferences file that
-// keeps them between runs (beside the program, or in the user's configuration folder where the
-// program's folder cannot be written). The display settings that the conversions read, the chosen
+// keeps them between runs (beside the program, or in the user's configuration folder where no
+// file beside the program can be written). The display settings that the conversions read, the chosen
 // label of each unit group and decimal_places, are kept with the unit table (values/units.h); this
 // file reads, writes and repairs them with the others.
 
@@ -149,19 +149,22 @@ void read_preferences_lines(const std::vector<std::string>& lines);
 // interface language (field_labels).
 std::vector<std::string> preferences_file_lines();
 
-// Where the preferences file lies: beside the program (program_directory) where that folder can
-// be written; otherwise in the user's configuration folder (platform_config_folder), the same
-// file name and format. Reading takes the one in the configuration folder when it exists there
-// and the program's folder cannot be written, else the one beside the program.
-std::string preferences_read_path();
-std::string preferences_write_path();
+// Where the preferences file lies: the one beside the program (program_directory) when there is
+// one; else the one in the user's configuration folder (platform_config_folder, same file name
+// and format) when there is one there; else beside the program, where a first file goes. Only
+// regular files count. The file is read from this path and written back to it.
+std::string preferences_path();
+// The preferences file in the user's configuration folder; "" when the system names no such
+// folder.
+std::string preferences_config_path();
 
-// Reads the preferences file (preferences_read_path); sets prefs_load_result. A path that is no
+// Reads the preferences file (preferences_path); sets prefs_load_result. A path that is no
 // regular file (missing, a folder, a FIFO) is not opened: KEY_PREFS_NOT_LOADED, no setting touched.
 void load_preferences();
 // Takes the main window's inner size into pref_window_width/height and writes the preferences
-// file (preferences_write_path, its folder created when missing). A failed write tells the user
-// with the system's reason; the file there before stays as it was.
+// file back to preferences_path. When that fails it is written to preferences_config_path (its
+// folder created when missing) without a message; only when that fails too is the user told,
+// with the system's reason. A file there before stays as it was when its write fails.
 void save_preferences();
 
 }  // namespace veskaro

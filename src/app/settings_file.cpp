@@ -1,8 +1,9 @@
 // The preferences file on disk: where it lies, reading it at start-up and writing it at the end.
 //
-// It lies beside the program where that folder can be written, as a portable program keeps it.
-// An installed program usually cannot write there; its preferences then live in the user's
-// configuration folder, so that they are kept and the disclaimer is not shown at every start.
+// It lies beside the program, as a portable program keeps it. Where the program's folder cannot
+// be written (an installed program) or the file there is read-only, the preferences are kept in
+// the user's configuration folder instead, so that they survive and the disclaimer is not shown
+// at every start. The file that is read is the one written back.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -25,25 +26,44 @@ const std::string& file_name() {
 
 }  // namespace
 
-std::string preferences_read_path() {
-  if (!folder_is_writable(program_directory)) {
-    const std::string config = platform_config_folder();
-    std::error_code error;
-    if (!config.empty() && std::filesystem::exists(config + file_name(), error)) return config + file_name();
-  }
-  return program_directory + file_name();
-}
-
-std::string preferences_write_path() {
-  if (folder_is_writable(program_directory)) return program_directory + file_name();
+std::string preferences_config_path() {
   const std::string config = platform_config_folder();
-  return (config.empty() ? program_directory : config) + file_name();
+  return config.empty() ? "" : config + file_name();
 }
 
-// Reads preferences_read_path(); writes every setting of the file and prefs_load_result. When the
+std::string preferences_path() {
+  const std::string beside = program_directory + file_name();
+  if (file_is_regular(beside)) return beside;
+  const std::string config = preferences_config_path();
+  if (!config.empty() && file_is_regular(config)) return config;
+  return beside;
+}
+
+namespace {
+
+// Writes the preferences file to `path`, creating its folder when missing (the configuration
+// folder may not exist yet). On failure `reason` tells the system's reason.
+bool write_preferences_file(const std::string& path, std::string& reason) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+      reason = error.message();
+      return false;
+    }
+  }
+  if (text_file_write_lines(path, preferences_file_lines())) return true;
+  reason = file_last_write_error();
+  return false;
+}
+
+}  // namespace
+
+// Reads preferences_path(); writes every setting of the file and prefs_load_result. When the
 // path is no regular file, or it cannot be read, only prefs_load_result changes.
 void load_preferences() {
-  const std::string path = preferences_read_path();
+  const std::string path = preferences_path();
   std::vector<std::string> lines;
   if (!text_file_read_lines(path, lines)) {
     prefs_load_result = KEY_PREFS_NOT_LOADED;
@@ -54,22 +74,20 @@ void load_preferences() {
 }
 
 // Reads window_inner_width/height and every setting; writes pref_window_width/height and the
-// file. Shows a message when the file cannot be written.
+// file where it was read. Where that fails, the file goes to the configuration folder without a
+// word: a message at every end of the program about a file the user cannot change helps nobody.
+// Only when no place takes the file is the user told.
 void save_preferences() {
   pref_window_width = std::to_string(window_inner_width);
   pref_window_height = std::to_string(window_inner_height);
-  const std::string path = preferences_write_path();
-  // The configuration folder may not exist yet.
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code error;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-      show_file_message(MESSAGE_FILE_NOT_SAVED, path, error.message());
-      return;
-    }
+  std::string path = preferences_path(), reason;
+  if (write_preferences_file(path, reason)) return;
+  const std::string config = preferences_config_path();
+  if (!config.empty() && config != path) {
+    path = config;
+    if (write_preferences_file(path, reason)) return;
   }
-  if (!text_file_write_lines(path, preferences_file_lines())) show_file_not_saved(path);
+  show_file_message(MESSAGE_FILE_NOT_SAVED, path, reason);
 }
 
 }  // namespace veskaro

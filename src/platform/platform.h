@@ -407,9 +407,12 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 // Every file the program writes (text files here, pictures by image_save_*) is written safely:
 // into a uniquely named temporary file in the folder of the target (a symbolic link is followed
 // to the file it names), every write, the flush to disk and the close checked, then renamed over
-// the target, which keeps its permission bits. A folder, a file that is not regular or one the
-// user may not write is never replaced. On any failure the temporary file is removed, the target
-// is left as it was, the writer returns false and file_last_write_error() tells why.
+// the target, which keeps its owner, group and permission bits. Where no new file can be created
+// in the folder, or the new file cannot be given the old owner and group, the existing file is
+// written over in place, its old content written back when a step fails. A folder, a file that
+// is not regular or one the user may not write is never replaced. On any failure no temporary
+// file is left, the target is left as it was, the writer returns false and
+// file_last_write_error() tells why.
 
 // Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);

@@ -85,9 +85,12 @@ std::string through_cp1252(const QString& text);
 
 // Writes a file safely: `write` fills a uniquely named temporary file in the folder of the file
 // that `path` names (a symbolic link followed); every write, the flush to disk and the close are
-// checked, and only then is the temporary file renamed over the target, which keeps its
-// permission bits. On failure the temporary file is removed, the target is untouched and
-// last_write_error holds the system's reason. `write` returns false when a write failed.
+// checked, and only then is the temporary file renamed over the target, which keeps its owner,
+// group and permission bits. Where the folder takes no new file, or the new file cannot be given
+// the old owner and group, the existing target is written over in place instead: its old content
+// is read first and written back when any step fails. On failure no temporary file is left, the
+// target holds what it held and last_write_error holds the system's reason. `write` returns false
+// when a write failed.
 bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write);
 // The system's reason for the last failed write, "" after one that worked.
 extern std::string last_write_error;

@@ -145,6 +145,142 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// Runs `write` into `file`, then flushes the stream and the file to disk. Returns 0, or the
+// error number of the first step that failed.
+int write_and_sync(std::FILE* file, const std::function<bool(std::FILE*)>& write) {
+  errno = 0;
+  if (!write(file)) return errno != 0 ? errno : EIO;
+  if (std::fflush(file) != 0) return errno;
+  if (::fsync(::fileno(file)) != 0) return errno;
+  return 0;
+}
+
+// The whole content of an open file, read from its start. Returns 0, or the error number.
+int read_whole_file(int descriptor, std::string& bytes) {
+  bytes.clear();
+  char block[65536];
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(descriptor, block, sizeof block, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    bytes.append(block, static_cast<std::size_t>(got));
+    offset += got;
+  }
+}
+
+// Makes `bytes` the whole content of an open file and flushes it to disk. Returns 0, or the
+// error number.
+int put_whole_file(int descriptor, const std::string& bytes) {
+  if (::ftruncate(descriptor, 0) != 0) return errno;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t put = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    done += static_cast<std::size_t>(put);
+  }
+  return ::fsync(descriptor) != 0 ? errno : 0;
+}
+
+// Writes over the existing regular file `target` itself, for when no new file can take its place
+// (the folder cannot be written, or the new file could not be given the old one's owner and
+// group); the file keeps its owner, group, permission bits and links. The old content is read
+// first; when any write, the flush to disk or a close fails, the old content is written back.
+// Returns 0, or the error number of the step that failed.
+int write_in_place(const std::string& target, const std::function<bool(std::FILE*)>& write) {
+  // Opened without waiting and checked, so that a FIFO put in the file's place holds nothing up.
+  const int descriptor = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return EPERM;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::string old_content;
+  if (const int error = read_whole_file(descriptor, old_content)) {
+    ::close(descriptor);
+    return error;
+  }
+
+  // The stream writes through a second descriptor of the file, so that closing the stream is
+  // checked and the first one stays open to write the old content back.
+  int error = 0;
+  std::FILE* file = nullptr;
+  if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0) error = errno;
+  if (error == 0) {
+    const int second = ::dup(descriptor);
+    if (second < 0) error = errno;
+    if (error == 0 && (file = ::fdopen(second, "wb")) == nullptr) {
+      error = errno;
+      ::close(second);
+    }
+  }
+  if (file) {
+    error = write_and_sync(file, write);
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+  }
+  if (error != 0) put_whole_file(descriptor, old_content);
+  if (::close(descriptor) != 0 && error == 0) {
+    error = errno;
+    const int again = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (again >= 0) {
+      put_whole_file(again, old_content);
+      ::close(again);
+    }
+  }
+  return error;
+}
+
+// Writes a new file beside `target` and renames it over `target`. `existing` is what stat told
+// of the target, nullptr when there is none: the new file then gets the usual permission bits,
+// else the old file's owner, group and bits. Returns 0, or the error number; `in_place` is set
+// (and nothing is left behind) when the new file could not be created in the folder or not be
+// given the old owner and group, so that the caller writes over the file instead.
+int write_by_rename(const std::string& target, const struct stat* existing,
+                    const std::function<bool(std::FILE*)>& write, bool& in_place) {
+  in_place = false;
+  // The temporary file: hidden, uniquely named, in the target's own folder so that the rename
+  // stays on one file system.
+  std::string temporary = folder_part(target) + "/." + name_part(target).substr(0, 200) + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) {
+    const int error = errno;
+    in_place = existing != nullptr && (error == EACCES || error == EPERM);
+    return error;
+  }
+  // The owner first: a change of owner may clear set-id bits that the mode then sets again.
+  if (existing != nullptr && ::fchown(descriptor, existing->st_uid, existing->st_gid) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    in_place = true;
+    return error;
+  }
+  ::fchmod(descriptor, existing != nullptr ? existing->st_mode & 07777 : new_file_mode());
+  std::FILE* file = ::fdopen(descriptor, "wb");
+  if (!file) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  int error = write_and_sync(file, write);
+  if (std::fclose(file) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  // The new directory entry goes to disk as well.
+  const int folder = ::open(folder_part(target).c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write) {
@@ -157,55 +293,24 @@ bool write_file_safely(const std::string& path, const std::function<bool(std::FI
   std::string target;
   if (const int error = follow_links(path, target)) return fail(error);
 
-  // An existing target keeps its permission bits; only a regular file is replaced.
-  mode_t mode = new_file_mode();
+  // Only a regular file is replaced, and only one the user may write (not a read-only one).
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists) {
     if (S_ISDIR(existing.st_mode)) return fail(EISDIR);
     if (!S_ISREG(existing.st_mode)) return fail(EPERM);
-    // A file the user may not write (read-only) is not replaced either.
     if (::access(target.c_str(), W_OK) != 0) return fail(errno);
-    mode = existing.st_mode & 07777;
-  }
-
-  // The temporary file: hidden, uniquely named, in the target's own folder so that the rename
-  // stays on one file system.
-  std::string temporary = folder_part(target) + "/." + name_part(target).substr(0, 200) + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return fail(errno);
-  ::fchmod(descriptor, mode);
-  std::FILE* file = ::fdopen(descriptor, "wb");
-  if (!file) {
-    const int error = errno;
-    ::close(descriptor);
-    ::unlink(temporary.c_str());
-    return fail(error);
   }
 
   // A write beyond the process's file-size limit fails with EFBIG instead of ending the program.
   struct sigaction ignore {}, previous {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &previous);
-  int error = 0;
-  errno = 0;
-  if (!write(file)) error = errno != 0 ? errno : EIO;
-  if (error == 0 && std::fflush(file) != 0) error = errno;
-  if (error == 0 && ::fsync(::fileno(file)) != 0) error = errno;
-  if (std::fclose(file) != 0 && error == 0) error = errno;
+  bool in_place = false;
+  int error = write_by_rename(target, exists ? &existing : nullptr, write, in_place);
+  if (in_place) error = write_in_place(target, write);
   ::sigaction(SIGXFSZ, &previous, nullptr);
-
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return fail(error);
-  }
-  // The new directory entry goes to disk as well.
-  const int folder = ::open(folder_part(target).c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
+  return error == 0 || fail(error);
 }
 
 }  // namespace detail

@@ -337,13 +337,13 @@ TEST_F(PreferencesFile, APathThatIsNoRegularFileIsNotOpened) {
   fs::create_directories(file());
   load_preferences();
   EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED);
-  // Nor is a folder at the path replaced when saving; the user is told.
-  answer_messages(1);
+  // Nor is a folder at the path replaced when saving: the file goes to the configuration folder.
   save_preferences();
-  EXPECT_EQ(script_remaining(), 0);
-  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_SAVED);
+  EXPECT_EQ(shown_message_count, 0);
   EXPECT_TRUE(fs::is_directory(file()));
+  EXPECT_TRUE(fs::is_regular_file(config_file()));
   fs::remove(file());
+  fs::remove(config_file());
 
   // A link to a regular file is read.
   fs::create_directories(folder_ / "elsewhere");
@@ -359,7 +359,7 @@ TEST_F(PreferencesFile, AProgramFolderThatCannotBeWrittenKeepsThemInTheConfigura
   std::ofstream(folder_ / "plain") << "x";
   program_directory = (folder_ / "plain" / "program" / "").string();
   ASSERT_EQ(config_file().parent_path().parent_path(), folder_ / "config");
-  EXPECT_EQ(preferences_write_path(), config_file().string());
+  EXPECT_EQ(preferences_config_path(), config_file().string());
 
   load_preferences();
   EXPECT_EQ(prefs_load_result, KEY_PREFS_NOT_LOADED) << "no file anywhere yet";
@@ -383,29 +383,75 @@ TEST_F(PreferencesFile, AFileBesideAWritableProgramIsTheOneReadAndWritten) {
   fs::create_directories(config_file().parent_path());
   write_file_bytes(config_file(), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
   write_bytes("Die Preferences von VESKARO:\r\n\r\n\r\nmm\r\n");
-  EXPECT_EQ(preferences_read_path(), file().string());
+  EXPECT_EQ(preferences_path(), file().string());
   load_preferences();
   EXPECT_EQ(unit_diameter, "mm");
   save_preferences();
   EXPECT_EQ(file_bytes(config_file()), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n") << "left alone";
 }
 
-TEST_F(PreferencesFile, AReadOnlyProgramFolderIsReadUntilTheConfigurationFolderHoldsAFile) {
-  // Only without the rights of root does a folder's mode keep its files from being written.
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(PreferencesFile, TheFileIsWrittenBackWhereItWasReadOrQuietlyToTheConfigurationFolder) {
+  // Run as an ordinary user, for whom the permission bits count. The program lies in a folder of
+  // its own beside the configuration folder; each file read holds "in" as its diameter unit, and
+  // the child reads, changes the pressure unit and writes the preferences at the end.
   const fs::path program = folder_ / "program";
-  fs::create_directories(program);
   program_directory = program.string() + "/";
-  write_file_bytes(program / std::string(PREFERENCES_FILE_NAME), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
-  fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
-  load_preferences();
-  EXPECT_EQ(unit_diameter, "in") << "the file beside the program";
-  unit_diameter = "mm";
-  save_preferences();
-  EXPECT_TRUE(fs::exists(config_file()));
-  load_preferences();
-  EXPECT_EQ(unit_diameter, "mm") << "the file in the configuration folder";
-  fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+  const fs::path beside = program / std::string(PREFERENCES_FILE_NAME);
+  const std::string old_file = "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n";
+  const std::string config_file_of_both = "Die Preferences von VESKARO:\r\n\r\n\r\nmm\r\n";
+  const struct {
+    const char* what;
+    bool file_beside, file_in_config;
+    mode_t file_mode, program_folder_mode;
+    bool written_beside;  // else into the configuration folder
+  } cases[] = {
+      {"settings only in the configuration folder", false, true, 0644, 0755, false},
+      {"a read-only file beside the program", true, false, 0444, 0755, false},
+      {"a file beside the program in a folder that takes no new file", true, false, 0644, 0555, true},
+      {"files in both places", true, true, 0644, 0755, true},
+      {"no file anywhere, a program folder that takes no new file", false, false, 0644, 0555, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(program);
+    fs::remove_all(folder_ / "config");
+    fs::create_directories(program);
+    fs::create_directories(config_file().parent_path());
+    if (c.file_beside) write_file_bytes(beside, old_file);
+    if (c.file_in_config) write_file_bytes(config_file(), c.file_beside ? config_file_of_both : old_file);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) give_to_ordinary_user(entry.path());
+    if (c.file_beside) {
+      ASSERT_EQ(::chmod(beside.c_str(), c.file_mode), 0);
+    }
+    ASSERT_EQ(::chmod(program.c_str(), c.program_folder_mode), 0);
+    const std::string beside_before = file_bytes(beside), config_before = file_bytes(config_file());
+
+    const int status = run_in_child_as_ordinary_user([&] {
+      clear_settings();
+      load_preferences();
+      const bool any_file = c.file_beside || c.file_in_config;
+      if (prefs_load_result != (any_file ? KEY_PREFS_LOADED : KEY_PREFS_NOT_LOADED)) return 1;
+      if (any_file && unit_diameter != "in") return 2;
+      if (!any_file) set_default_preferences();
+      unit_pressure = "psig";
+      save_preferences();
+      return shown_message_count == 0 ? 0 : 3;
+    });
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    EXPECT_EQ(status, 0) << c.what << ": 1 not read, 2 the wrong file read, 3 a message shown";
+    const fs::path written = c.written_beside ? beside : config_file();
+    const fs::path kept = c.written_beside ? config_file() : beside;
+    EXPECT_NE(file_bytes(written).find("\r\npsig\r\n"), std::string::npos) << c.what;
+    EXPECT_EQ(file_bytes(kept), c.written_beside ? config_before : beside_before) << c.what;
+    EXPECT_EQ(fs::exists(beside), c.file_beside) << c.what << ": no new file beside the program";
+    EXPECT_EQ(folder_entries(program).size(), c.file_beside ? 1u : 0u) << c.what;
+    EXPECT_EQ(folder_entries(config_file().parent_path()).size(), c.file_in_config || !c.written_beside ? 1u : 0u)
+        << c.what;
+    if (c.file_beside) {
+      struct stat info {};
+      ASSERT_EQ(::stat(beside.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.file_mode) << c.what;
+    }
+  }
 }
 
 TEST_F(PreferencesFile, WhenNeitherFolderCanBeWrittenTheUserIsTold) {
@@ -443,7 +489,11 @@ TEST_F(PreferencesFile, ASavedFileKeepsItsPermissionsAndTheOldFileSurvivesAFaile
   ASSERT_NE(status, -1);
   EXPECT_EQ(status, 0) << "the user was not told";
   EXPECT_EQ(read_bytes(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary file left";
+  // The file could go to the configuration folder neither; no temporary file is left anywhere.
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_))
+    if (!entry.is_directory()) files.push_back(entry.path());
+  EXPECT_EQ(files, std::vector<fs::path>{file()});
 }
 
 }  // namespace

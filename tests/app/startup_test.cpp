@@ -2,6 +2,7 @@
 // that inform, and the orderly end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +28,16 @@ class StartupTest : public ::testing::Test {
     program_path_override = (folder_ / "veskaro").string();
     program_end_simulated = true;
     program_ended = false;
+    // The user's configuration folder lies in the test's folder too: preferences found there
+    // would spare the disclaimer.
+    if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;
+    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
   }
   void TearDown() override {
+    if (config_home_before_.empty())
+      ::unsetenv("XDG_CONFIG_HOME");
+    else
+      ::setenv("XDG_CONFIG_HOME", config_home_before_.c_str(), 1);
     for (int w : {WIN_ABOUT, WIN_DISCLAIMER, WIN_START, 8, WIN_MAIN})
       if (window_exists(w)) window_close(w);
     if (sprite_exists(100)) sprite_free(100);
@@ -67,6 +76,7 @@ class StartupTest : public ::testing::Test {
   }
 
   fs::path folder_;
+  std::string config_home_before_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -291,6 +301,24 @@ TEST_F(StartupTest, AboutBoxLinkOpensTheAddressAndKeepsTheBoxOpen) {
   show_about_box();
   EXPECT_EQ(script_remaining(), 0);
   EXPECT_FALSE(window_exists(WIN_ABOUT));
+}
+
+TEST_F(StartupTest, SettingsOnlyInTheConfigurationFolderAreUsedAndKeptThere) {
+  // Written there once while the program's folder could not be written; the folder can be now.
+  write_preferences("1024", "768", "nein");
+  const fs::path config = preferences_config_path();
+  fs::create_directories(config.parent_path());
+  fs::rename(preferences_file(), config);
+  reset_program_state();
+
+  ASSERT_TRUE(start_up_program());  // no disclaimer, no start window: the script stays empty
+  EXPECT_EQ(prefs_load_result, "konnte geladen werden");
+  EXPECT_EQ(window_get_inner_width(WIN_MAIN), 1024);
+  window_inner_width = 900;  // the user made the window wider
+  shut_down_program();
+  EXPECT_TRUE(program_ended);
+  EXPECT_FALSE(fs::exists(preferences_file())) << "no new file beside the program";
+  EXPECT_NE(file_bytes(config).find("\r\n900\r\n"), std::string::npos) << "written back where it was read";
 }
 
 // ---------------------------------------------------------------------------------------------

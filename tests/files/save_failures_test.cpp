@@ -114,24 +114,94 @@ TEST_F(SaveFailuresTest, EveryCommandTellsWhyItCouldNotWriteAndChangesNothingOnD
 TEST_F(SaveFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFileAndTellsTheUser) {
   // Each command runs in a child process that may write no more than 256 bytes into a file; the
   // child reports through its exit status whether the user was told and the sheet stays unsaved.
+  // In a folder the ordinary user may not write, the file is written over in place, and the old
+  // content must come back.
   component_data.set(10, 10, FIELD_ITEM_NUMBER, std::string(2000, 'x'));
   item_list_text = std::string(2000, 'x');
-  for (const SavingCommand& command : SAVING_COMMANDS) {
-    const std::string path = path_in_folder(std::string("old-") + command.name + command.extension);
-    write_file_bytes(path, "the old file");
-    answer_messages(1);
-    const int status = run_in_child_under_file_limit(256, [&] {
-      command.run(path);
-      const bool told = last_shown_message_number == MESSAGE_FILE_NOT_SAVED &&
-                        message_file_reason == std::strerror(EFBIG) && script_remaining() == 0;
-      return told && sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 1;
-    });
-    script_begin();  // the child took the answer
-    ASSERT_NE(status, -1) << command.name;
-    EXPECT_EQ(status, 0) << command.name << ": the user was not told, or the sheet marked saved";
-    EXPECT_EQ(file_bytes(path), "the old file") << command.name;
+  const std::filesystem::path locked = folder_ / "locked";
+  std::filesystem::create_directories(locked);
+  for (const bool in_locked_folder : {false, true}) {
+    for (const SavingCommand& command : SAVING_COMMANDS) {
+      const std::string name = std::string("old-") + command.name + command.extension;
+      const std::string path = in_locked_folder ? (locked / name).string() : path_in_folder(name);
+      write_file_bytes(path, "the old file");
+      give_to_ordinary_user(path);
+      ASSERT_EQ(::chmod(locked.c_str(), in_locked_folder ? 0555 : 0755), 0);
+      answer_messages(1);
+      const auto save = [&] {
+        return run_in_child_under_file_limit(256, [&] {
+          command.run(path);
+          const bool told = last_shown_message_number == MESSAGE_FILE_NOT_SAVED &&
+                            message_file_reason == std::strerror(EFBIG) && script_remaining() == 0;
+          return told && sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 1;
+        });
+      };
+      const int status = in_locked_folder ? run_in_child_as_ordinary_user(save) : save();
+      script_begin();  // the child took the answer
+      const std::string context = std::string(command.name) + (in_locked_folder ? ", in place" : "");
+      ASSERT_NE(status, -1) << context;
+      EXPECT_EQ(status, 0) << context << ": the user was not told, or the sheet marked saved";
+      EXPECT_EQ(file_bytes(path), "the old file") << context;
+    }
   }
-  EXPECT_EQ(entries().size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
+  ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+  EXPECT_EQ(folder_entries(locked).size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
+  EXPECT_EQ(entries().size(), 2 * std::size(SAVING_COMMANDS) + 1) << "no temporary file is left";
+}
+
+TEST_F(SaveFailuresTest, ASharedFileAndAFileInAFolderTheUserMayNotWriteAreSaved) {
+  // Saved by an ordinary user: a writable file of the user's own in a folder that takes no new
+  // file, and (where the test can give a file away) a file of another owner that the user's group
+  // may write. Both are written over in place and keep their owner, group and permission bits.
+  constexpr uid_t OTHER_USER = UNPRIVILEGED_ID - 1;
+  const std::filesystem::path locked = folder_ / "locked", shared = folder_ / "shared";
+  std::filesystem::create_directories(locked);
+  std::filesystem::create_directories(shared);
+  give_to_ordinary_user(shared);
+  const struct {
+    const char* what;
+    std::filesystem::path folder;
+    bool other_owner;
+    mode_t mode;
+  } places[] = {
+      {"in a folder the user may not write", locked, false, 0644},
+      {"of another owner, writable for the group", shared, true, 0664},
+  };
+  for (const auto& place : places) {
+    if (place.other_owner && !running_as_root()) continue;  // only root can give a file away
+    for (const SavingCommand& command : SAVING_COMMANDS) {
+      const std::string path = (place.folder / (std::string(command.name) + command.extension)).string();
+      write_file_bytes(path, "the old file");
+      give_to_ordinary_user(path);
+      if (place.other_owner) {
+        ASSERT_EQ(::chown(path.c_str(), OTHER_USER, UNPRIVILEGED_ID), 0);
+      }
+      ASSERT_EQ(::chmod(path.c_str(), place.mode), 0);
+      ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+      struct stat before {};
+      ASSERT_EQ(::stat(path.c_str(), &before), 0);
+      sheet_unsaved = KEY_SHEET_UNSAVED;
+      const int status = run_in_child_as_ordinary_user([&] {
+        reset_shown_messages();
+        command.run(path);
+        if (shown_message_count != 0) return 1;
+        return command.marks_sheet_saved && sheet_unsaved != "" ? 2 : 0;
+      });
+      ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+      const std::string context = std::string(command.name) + ", a file " + place.what;
+      EXPECT_EQ(status, 0) << context << ": a message was shown, or the sheet not marked saved";
+      struct stat after {};
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, before.st_uid) << context;
+      EXPECT_EQ(after.st_gid, before.st_gid) << context;
+      EXPECT_EQ(after.st_mode & 07777, place.mode) << context;
+      EXPECT_NE(file_bytes(path), "the old file") << context;
+      if (command.marks_sheet_saved) {
+        EXPECT_NE(file_bytes(path).find("Item 501\r\n"), std::string::npos) << context;
+      }
+    }
+    EXPECT_EQ(folder_entries(place.folder).size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
+  }
 }
 
 TEST_F(SaveFailuresTest, TheMessageSpeaksTheInterfaceLanguage) {

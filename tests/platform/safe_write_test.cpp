@@ -1,6 +1,7 @@
 // Writing files safely: text files and the three picture writers never leave a half-written or
-// emptied target behind, keep what the target was (a link, its permission bits), leave no
-// temporary file and tell the system's reason when they fail.
+// emptied target behind, keep what the target was (a link, its owner, group and permission
+// bits), save a writable file in a folder the user may not write, leave no temporary file and
+// tell the system's reason when they fail.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -54,6 +55,8 @@ class SafeWrite : public ::testing::Test {
   }
   void TearDown() override {
     image_free(PICTURE);
+    std::error_code ignored;
+    fs::permissions(folder_ / "locked", fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder_);
   }
@@ -61,6 +64,18 @@ class SafeWrite : public ::testing::Test {
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
   std::set<std::string> entries() const { return folder_entries(folder_); }
+
+  // What stat tells of a file (its owner, group, mode and inode).
+  static struct stat facts_of(const std::string& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info;
+  }
+  // The writer that failed in a child, by the status the child returned (its index + 1).
+  static std::string failing_writer(int status) {
+    if (status == -1) return "the child could not run as an ordinary user";
+    return status >= 1 && status <= static_cast<int>(std::size(WRITERS)) ? WRITERS[status - 1].name : "";
+  }
 
   fs::path folder_;
 };
@@ -169,16 +184,114 @@ TEST_F(SafeWrite, FilesOfAnyNameBesideTheTargetAreLeftAlone) {
 }
 
 TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  // Run as an ordinary user, for whom the permission bits count (root may write every file).
+  give_to_ordinary_user(folder_);
   const std::string target = path("read-only");
   write_file_bytes(target, "protected");
+  give_to_ordinary_user(target);
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  for (const Writer& writer : WRITERS) {
-    EXPECT_FALSE(writer.write(target)) << writer.name;
-    EXPECT_EQ(file_last_write_error(), std::strerror(EACCES)) << writer.name;
-  }
+  const int status = run_in_child_as_ordinary_user([&] {
+    for (std::size_t i = 0; i < std::size(WRITERS); ++i)
+      if (WRITERS[i].write(target) || file_last_write_error() != std::strerror(EACCES)) return static_cast<int>(i) + 1;
+    return 0;
+  });
+  EXPECT_EQ(status, 0) << failing_writer(status);
   EXPECT_EQ(file_bytes(target), "protected");
   EXPECT_EQ(entries(), std::set<std::string>{"read-only"});
+}
+
+TEST_F(SafeWrite, ASharedFileKeepsItsOwnerGroupAndPermissionBits) {
+  if (!running_as_root()) GTEST_SKIP() << "only root can give a file to another user";
+  // A file of another user, writable for its group. A member of the group (in a folder it may
+  // write) cannot give a new file that owner, so it writes over the file itself; root can, and
+  // puts a new file in its place.
+  give_to_ordinary_user(folder_);
+  constexpr uid_t OTHER_USER = UNPRIVILEGED_ID - 1;
+  const struct {
+    const char* saver;
+    bool ordinary_user;
+    mode_t mode;
+    bool same_file;
+  } savers[] = {
+      {"a member of the group", true, 0664, true},
+      {"root", false, 0640, false},
+  };
+  std::set<std::string> expected;
+  for (const Writer& writer : WRITERS) {
+    for (const auto& saver : savers) {
+      const std::string name = std::string(writer.name) + (saver.ordinary_user ? "-member" : "-root");
+      const std::string target = path(name), fresh = path(name + "-fresh");
+      write_file_bytes(target, "old");
+      ASSERT_EQ(::chown(target.c_str(), OTHER_USER, UNPRIVILEGED_ID), 0);
+      ASSERT_EQ(::chmod(target.c_str(), saver.mode), 0);
+      const ino_t inode = facts_of(target).st_ino;
+      auto save = [&] { return writer.write(target) && writer.write(fresh) ? 0 : 1; };
+      const int status = saver.ordinary_user ? run_in_child_as_ordinary_user(save) : save();
+      const std::string context = std::string(writer.name) + ", saved by " + saver.saver;
+      ASSERT_EQ(status, 0) << context;
+      const struct stat after = facts_of(target);
+      EXPECT_EQ(after.st_uid, OTHER_USER) << context;
+      EXPECT_EQ(after.st_gid, UNPRIVILEGED_ID) << context;
+      EXPECT_EQ(after.st_mode & 07777, saver.mode) << context;
+      EXPECT_EQ(after.st_ino == inode, saver.same_file) << context;
+      EXPECT_EQ(file_bytes(target), file_bytes(fresh)) << context;
+      expected.insert({name, name + "-fresh"});
+    }
+  }
+  EXPECT_EQ(entries(), expected) << "no temporary file is left";
+}
+
+TEST_F(SafeWrite, AFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
+  // The folder takes no new file from the ordinary user; its files are the user's own.
+  const fs::path locked = folder_ / "locked";
+  fs::create_directories(locked);
+  for (const Writer& writer : WRITERS) {
+    for (const char* prefix : {"", "write-only-"}) {
+      const fs::path file = locked / (prefix + std::string(writer.name));
+      write_file_bytes(file, "the old file");
+      give_to_ordinary_user(file);
+      ASSERT_EQ(::chmod(file.c_str(), *prefix == '\0' ? 0644 : 0200), 0);
+    }
+  }
+  ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+  const std::set<std::string> before = folder_entries(locked);
+  const auto in_locked = [&](const std::string& name) { return (locked / name).string(); };
+
+  for (const Writer& writer : WRITERS) {
+    const std::string target = in_locked(writer.name);
+    const ino_t inode = facts_of(target).st_ino;
+    const int status = run_in_child_as_ordinary_user([&] {
+      if (!writer.write(target)) return 1;
+      // A file that cannot be read first is not written over; a new file cannot be made.
+      if (writer.write(in_locked(std::string("write-only-") + writer.name))) return 2;
+      if (file_last_write_error() != std::strerror(EACCES)) return 3;
+      if (writer.write(in_locked(std::string("new-") + writer.name))) return 4;
+      return file_last_write_error() == std::strerror(EACCES) ? 0 : 5;
+    });
+    EXPECT_EQ(status, 0) << writer.name;
+    ASSERT_TRUE(writer.write(path(std::string("fresh-") + writer.name)));
+    EXPECT_EQ(file_bytes(target), file_bytes(path(std::string("fresh-") + writer.name))) << writer.name;
+    EXPECT_EQ(facts_of(target).st_ino, inode) << writer.name;
+    EXPECT_EQ(facts_of(target).st_mode & 07777, mode_t{0644}) << writer.name;
+
+    // A write that fails half-way puts the old content back.
+    write_file_bytes(target, "the old file");
+    const int failed = run_in_child_as_ordinary_user([&] {
+      return run_in_child_under_file_limit(512, [&] {
+        return !writer.write(target) && file_last_write_error() == std::strerror(EFBIG) ? 0 : 1;
+      });
+    });
+    EXPECT_EQ(failed, 0) << writer.name << ": not reported as a file too large";
+    EXPECT_EQ(file_bytes(target), "the old file") << writer.name;
+    EXPECT_EQ(facts_of(target).st_ino, inode) << writer.name;
+  }
+  ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+  for (const Writer& writer : WRITERS) {
+    const fs::path write_only = locked / (std::string("write-only-") + writer.name);
+    ASSERT_EQ(::chmod(write_only.c_str(), 0644), 0);
+    EXPECT_EQ(file_bytes(write_only), "the old file") << writer.name;
+  }
+  EXPECT_EQ(folder_entries(locked), before) << "no temporary file is left";
 }
 
 TEST(PathChecks, RegularFilesAndWritableFolders) {
