@@ -150,9 +150,10 @@ void read_preferences_lines(const std::vector<std::string>& lines);
 std::vector<std::string> preferences_file_lines();
 
 // Where the preferences file lies: the one beside the program (program_directory) when there is
-// one; else the one in the user's configuration folder (platform_config_folder, same file name
-// and format) when there is one there; else beside the program, where a first file goes. Only
-// regular files count. The file is read from this path and written back to it.
+// one, unless this user may not write it and the user's configuration folder (platform_config_folder,
+// same file name and format) holds one, the settings of an earlier exit; else the one in the
+// configuration folder when there is one there; else beside the program, where a first file goes.
+// Only regular files count. The file is read from this path and written back to it.
 std::string preferences_path();
 // The preferences file in the user's configuration folder; "" when the system names no such
 // folder.

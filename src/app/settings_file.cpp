@@ -32,11 +32,13 @@ std::string preferences_config_path() {
 }
 
 std::string preferences_path() {
+  // A read-only file beside the program sends the settings of each exit to the configuration
+  // folder; once a file is there, it holds the newer settings and is the one read.
   const std::string beside = program_directory + file_name();
-  if (file_is_regular(beside)) return beside;
   const std::string config = preferences_config_path();
-  if (!config.empty() && file_is_regular(config)) return config;
-  return beside;
+  const bool config_file = !config.empty() && file_is_regular(config);
+  if (file_is_regular(beside) && (!config_file || file_is_writable(beside))) return beside;
+  return config_file ? config : beside;
 }
 
 namespace {

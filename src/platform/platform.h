@@ -423,8 +423,8 @@ std::string file_last_write_error();
 // True when the path names a regular file (a symbolic link is followed). A folder, a FIFO or a
 // device is none, and neither is a path that does not exist.
 bool file_is_regular(const std::string& path);
-// True when files can be created in the folder ("" is the working directory).
-bool folder_is_writable(const std::string& folder);
+// True when the path names a regular file that this user may write.
+bool file_is_writable(const std::string& path);
 // The user's configuration folder of this program, ending with a separator; "" when the system
 // names none. It need not exist yet.
 std::string platform_config_folder();

@@ -507,11 +507,8 @@ bool file_is_regular(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool folder_is_writable(const std::string& folder) {
-  const std::string name = folder.empty() ? std::string(".") : folder;
-  struct stat info {};
-  if (::stat(name.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  return ::access(name.c_str(), W_OK | X_OK) == 0;
+bool file_is_writable(const std::string& path) {
+  return file_is_regular(path) && ::access(path.c_str(), W_OK) == 0;
 }
 
 std::string platform_config_folder() {

@@ -454,6 +454,32 @@ TEST_F(PreferencesFile, TheFileIsWrittenBackWhereItWasReadOrQuietlyToTheConfigur
   }
 }
 
+TEST_F(PreferencesFile, SettingsKeptBesideAReadOnlyFileAreReadAtTheNextStart) {
+  // The first exit wrote the changed settings to the configuration folder, since the file beside
+  // the program is read-only for this user; the next start reads them from there.
+  const fs::path program = folder_ / "program";
+  program_directory = program.string() + "/";
+  const fs::path beside = program / std::string(PREFERENCES_FILE_NAME);
+  fs::create_directories(program);
+  fs::create_directories(config_file().parent_path());
+  write_file_bytes(beside, "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
+  for (const auto& entry : fs::recursive_directory_iterator(folder_)) give_to_ordinary_user(entry.path());
+  ASSERT_EQ(::chmod(beside.c_str(), 0444), 0);
+  const int status = run_in_child_as_ordinary_user([&] {
+    clear_settings();
+    load_preferences();
+    if (unit_diameter != "in") return 1;
+    unit_diameter = "mm";
+    save_preferences();
+    clear_settings();
+    load_preferences();
+    if (preferences_path() != config_file().string()) return 2;
+    return unit_diameter == "mm" && shown_message_count == 0 ? 0 : 3;
+  });
+  EXPECT_EQ(status, 0) << "1 the file beside the program not read, 2 the wrong file read next, 3 the change lost";
+  EXPECT_EQ(file_bytes(beside), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
+}
+
 TEST_F(PreferencesFile, WhenNeitherFolderCanBeWrittenTheUserIsTold) {
   std::ofstream(folder_ / "plain") << "x";
   program_directory = (folder_ / "plain" / "program" / "").string();

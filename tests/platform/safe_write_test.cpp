@@ -294,7 +294,7 @@ TEST_F(SafeWrite, AFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
   EXPECT_EQ(folder_entries(locked), before) << "no temporary file is left";
 }
 
-TEST(PathChecks, RegularFilesAndWritableFolders) {
+TEST(PathChecks, RegularAndWritableFiles) {
   const fs::path folder = make_test_folder("veskaro_path_checks_");
   fs::create_directories(folder / "sub");
   std::ofstream(folder / "file") << "x";
@@ -305,10 +305,19 @@ TEST(PathChecks, RegularFilesAndWritableFolders) {
   for (const char* name : {"sub", "fifo", "missing", "file/below"})
     EXPECT_FALSE(file_is_regular((folder / name).string())) << name;
   EXPECT_FALSE(file_is_regular(""));
-  EXPECT_TRUE(folder_is_writable((folder / "sub").string()));
-  EXPECT_TRUE(folder_is_writable((folder / "sub").string() + "/"));
-  for (const char* name : {"file", "missing", "file/below"})
-    EXPECT_FALSE(folder_is_writable((folder / name).string())) << name;
+  EXPECT_TRUE(file_is_writable((folder / "file").string()));
+  EXPECT_TRUE(file_is_writable((folder / "link").string()));
+  for (const char* name : {"sub", "fifo", "missing"})
+    EXPECT_FALSE(file_is_writable((folder / name).string())) << name;
+  std::ofstream(folder / "read_only") << "x";
+  ASSERT_EQ(::chmod((folder / "read_only").c_str(), 0444), 0);
+  for (const auto& entry : fs::directory_iterator(folder)) give_to_ordinary_user(entry.path());
+  give_to_ordinary_user(folder);
+  EXPECT_EQ(run_in_child_as_ordinary_user([&] {
+              return file_is_writable((folder / "read_only").string()) ? 1 : 0;
+            }),
+            0)
+      << "a read-only file counts as writable";
   fs::remove_all(folder);
 }
 
