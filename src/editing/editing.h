@@ -153,6 +153,7 @@ void reset_history_counters();
 // Clearing commands
 // ---------------------------------------------------------------------------------------------
 
+// Each marks the sheet unsaved when it empties a value that a save would keep.
 int clear_all_component_data();         // every field of every cell ""; redraw (menu 32)
 int delete_dynamic_data();              // dynamic data of every component (menu 33)
 int delete_all_media();                 // fields 30 and 31 everywhere, journalled (menu 34)
