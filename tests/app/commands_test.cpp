@@ -346,6 +346,12 @@ TEST_F(CommandsTest, CommandsThatChangeTheSheetMarkItUnsaved) {
       {"delete all media", menu(MENU_DELETE_ALL_MEDIA), true},
       {"delete the temperature everywhere", menu(MENU_DELETE_FIELD_FIRST + FIELD_TEMPERATURE - 1), true},
       {"delete the kv everywhere, which no component holds", menu(MENU_DELETE_FIELD_FIRST + FIELD_KV - 1), false},
+      {"delete the data of the blue components",
+       [] {
+         select_all_components();
+         push_menu(MENU_DELETE_BLUE_DATA);
+       },
+       true},
   };
   for (const Case& c : cases) {
     clear_grid_and_history();
