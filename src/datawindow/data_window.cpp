@@ -184,7 +184,7 @@ std::string data_window_unit_label(int k) {
   return group == UNIT_GROUP_NONE ? std::string() : unit_label_setting(group);
 }
 
-void create_number_keypad(int dx) {
+void create_number_keypad(int window, int first, int dx) {
   struct Key {
     int number;
     const char* caption;
@@ -196,10 +196,8 @@ void create_number_keypad(int dx) {
       {2801, "1", 320, 64, 25},  {2802, "2", 345, 64, 25},  {2803, "3", 370, 64, 25}, {2800, "0", 320, 84, 25},
       {2810, ".", 345, 84, 25},  {2811, "--", 370, 84, 25},
   };
-  const int window = window_exists(WIN_PROMPT_REQUIRED) ? WIN_PROMPT_REQUIRED
-                     : window_exists(WIN_PROMPT_HELPFUL) ? WIN_PROMPT_HELPFUL
-                                                          : WIN_DATA;
-  for (const Key& key : keys) control_create_button(window, key.number, dx + key.x, key.y, key.w, 20, key.caption);
+  for (const Key& key : keys)
+    control_create_button(window, first + key.number - KEYPAD_FIRST, dx + key.x, key.y, key.w, 20, key.caption);
 }
 
 void add_medium_combo_box() {
@@ -248,7 +246,7 @@ void build_component_data_window(int x, int y) {
       }
       row_y += 20;
     }
-    if (family->keypad) create_number_keypad(0);
+    if (family->keypad) create_number_keypad(WIN_DATA, KEYPAD_FIRST, 0);
   }
   data_window_field = 0;
 }

@@ -35,6 +35,11 @@ constexpr int KEYPAD_POINT = 2810;
 constexpr int KEYPAD_MINUS = 2811;
 constexpr int KEYPAD_CLEAR = 2812;
 constexpr int KEYPAD_BACK = 2813;
+constexpr int KEYPAD_KEY_COUNT = KEYPAD_BACK - KEYPAD_FIRST + 1;
+// A value prompt numbers its own keypad from its base (4000 or 5000) + 800, in the order of
+// 2800..2813: control numbers are unique across windows, so keys numbered like the data window's
+// would take the data window's keypad away while the prompt is open.
+constexpr int PROMPT_KEYPAD_OFFSET = 800;
 
 // The remembered screen positions; both 0 means not placed yet.
 extern int data_window_x;
@@ -55,8 +60,9 @@ void run_component_data_window(int x, int y);
 void build_component_data_window(int x, int y);
 // Adds the medium label and list for the component at the current cell.
 void add_medium_combo_box();
-// Adds the fourteen keypad keys, shifted right by dx pixels.
-void create_number_keypad(int dx);
+// Adds the fourteen keypad keys to `window`, shifted right by dx pixels, numbered from `first`
+// (KEYPAD_FIRST in the data window) in the order of KEYPAD_FIRST..KEYPAD_BACK.
+void create_number_keypad(int window, int first, int dx);
 // Writes the texts of the open window back into the component at (x, y); a changed value marks
 // the sheet unsaved.
 void store_component_data_window(int x, int y);

@@ -72,6 +72,7 @@ void remember_prompt_position(int window) {
 void ask_value(bool required, int x, int y, int target_k, int missing_k) {
   const int window = required ? WIN_PROMPT_REQUIRED : WIN_PROMPT_HELPFUL;
   const int base = required ? 5000 : 4000;
+  const int keypad = base + PROMPT_KEYPAD_OFFSET;
 
   bring_cell_into_view(x, y);
   if (prompt_window_x == 0 && prompt_window_y == 0) {
@@ -97,7 +98,7 @@ void ask_value(bool required, int x, int y, int target_k, int missing_k) {
   if (window_exists(WIN_DATA)) window_set_disabled(WIN_DATA, true);
   draw_component_in_colour(x, y, COLOUR_RED);
   control_set_focus(base + PROMPT_VALUE);
-  create_number_keypad(70);
+  create_number_keypad(window, keypad, 70);
 
   for (;;) {
     event_code = event_wait();
@@ -108,8 +109,9 @@ void ask_value(bool required, int x, int y, int target_k, int missing_k) {
     }
     if (event_code != EVENT_CONTROL || event_get_subkind() == CONTROL_FOCUS_LOST) continue;
     const int control = event_get_source_id();
-    if (control >= KEYPAD_FIRST && control <= KEYPAD_BACK) {
-      control_set_text(base + PROMPT_VALUE, apply_keypad_key(control_get_text(base + PROMPT_VALUE), control));
+    if (control >= keypad && control < keypad + KEYPAD_KEY_COUNT) {
+      control_set_text(base + PROMPT_VALUE,
+                       apply_keypad_key(control_get_text(base + PROMPT_VALUE), KEYPAD_FIRST + control - keypad));
       control_set_focus(base + PROMPT_VALUE);
       continue;
     }

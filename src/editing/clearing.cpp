@@ -1,5 +1,6 @@
 // The clearing commands: they empty component data without touching the grid. Deleting the media
-// and deleting one quantity are journalled as one action each; the other two are not.
+// and deleting one quantity are journalled as one action each; the other two are not. Each marks
+// the sheet unsaved when it emptied a value of a component, which a save would have kept.
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "editing/editing.h"
@@ -8,6 +9,21 @@
 namespace veskaro {
 
 namespace {
+
+void mark_sheet_unsaved() { sheet_unsaved = std::string(KEY_SHEET_UNSAVED); }
+
+// True when a component on the grid holds a value in any field.
+bool component_holds_data() {
+  for (int x = 0; x <= GRID_MAX; ++x)
+    for (int y = 0; y <= GRID_MAX; ++y) {
+      if (flow_sheet_grid[x][y] <= 0) continue;
+      const ComponentRecord* record = component_data.find(x, y);
+      if (record == nullptr) continue;
+      for (int k = 0; k < FIELD_COUNT; ++k)
+        if (!(*record)[k].empty()) return true;
+    }
+  return false;
+}
 
 // Empties field k of every cell that holds a value in it, one journal step of `kind` per cell,
 // and closes the action when a step was recorded. Deleting the media empties the state with it.
@@ -23,27 +39,40 @@ void delete_field_journalled(int k, std::string_view kind) {
       if (k == FIELD_MEDIUM) component_data.set(x, y, FIELD_STATE, "");
       update_data_state(x, y);
     }
-  if (recorded) close_history_action();
+  if (recorded) {
+    close_history_action();
+    mark_sheet_unsaved();
+  }
   redraw_flowsheet();
 }
 
 }  // namespace
 
 int clear_all_component_data() {
+  // New flow sheet and the templates empty the grid first: nothing a save would keep is lost here.
+  if (component_holds_data()) mark_sheet_unsaved();
   recreate_component_data();
   redraw_flowsheet();
   return 0;
 }
 
 int delete_dynamic_data() {
+  bool emptied = false;
   for (int x = 0; x <= GRID_MAX; ++x)
     for (int y = 0; y <= GRID_MAX; ++y) {
       if (flow_sheet_grid[x][y] <= 0) continue;
-      for (int k : DYNAMIC_FIELDS) component_data.set(x, y, k, "");
+      const auto empty = [&emptied, x, y](int k) {
+        if (component_data.get(x, y, k).empty()) return;
+        component_data.set(x, y, k, "");
+        emptied = true;
+      };
+      for (int k : DYNAMIC_FIELDS) empty(k);
       for (int k : {FIELD_TEMPERATURE_DIRECTION, FIELD_EVAPORATOR_CONDENSER_MODE, FIELD_SPARE_41, FIELD_SPARE_42,
-                    FIELD_SPARE_43, FIELD_SPARE_44, FIELD_SPARE_45, FIELD_SPARE_46, FIELD_SPARE_47}) component_data.set(x, y, k, "");
+                    FIELD_SPARE_43, FIELD_SPARE_44, FIELD_SPARE_45, FIELD_SPARE_46, FIELD_SPARE_47})
+        empty(k);
       update_data_state(x, y);
     }
+  if (emptied) mark_sheet_unsaved();
   redraw_flowsheet();
   return 0;
 }

@@ -107,7 +107,7 @@ std::string carried_marker_text(const std::string& data_state);
 // Marks field 50 "blau" on every cell of the footprint of the component anchored at (x, y).
 int mark_component_selected(int x, int y);
 int select_all_components();      // mark all (menu 28)
-int delete_data_of_selection();   // empty the records of the blue components (35, 86)
+int delete_data_of_selection();   // empty the records of the blue components (35, 86); marks unsaved
 int move_selection();             // cut and drag (24, 81)
 int copy_selection();             // copy to the clipboard and drag a duplicate (25, 83)
 int delete_selection();           // delete the blue components (26, 85, the Delete key)
@@ -153,6 +153,7 @@ void reset_history_counters();
 // Clearing commands
 // ---------------------------------------------------------------------------------------------
 
+// Each marks the sheet unsaved when it empties a value that a save would keep.
 int clear_all_component_data();         // every field of every cell ""; redraw (menu 32)
 int delete_dynamic_data();              // dynamic data of every component (menu 33)
 int delete_all_media();                 // fields 30 and 31 everywhere, journalled (menu 34)

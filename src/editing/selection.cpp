@@ -288,9 +288,16 @@ int select_all_components() {
 int delete_data_of_selection() {
   const SelectionRectangle r = selection_rectangle();
   end_selection_menu();
+  // Emptied values are work a save would have kept; the blue mark alone is not.
+  bool emptied = false;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x)
-      if (is_blue(x, y)) component_data.clear_cell(x, y);
+    for (int x = r.x0; x <= r.x1; ++x) {
+      if (!is_blue(x, y)) continue;
+      for (int k = 0; k < FIELD_COUNT; ++k)
+        if (k != FIELD_SELECTION_MARK && !component_data.get(x, y, k).empty()) emptied = true;
+      component_data.clear_cell(x, y);
+    }
+  if (emptied) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
   redraw_flowsheet();
   return 0;
 }

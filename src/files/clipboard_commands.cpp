@@ -2,6 +2,7 @@
 #include "app/menus.h"
 #include "app/model/model.h"
 #include "files/clipboard_records.h"
+#include "files/flowsheet_file.h"
 #include "platform/platform.h"
 #include "view/view.h"
 
@@ -24,7 +25,9 @@ void import_components_from_text(std::string_view source) {
     return;
   }
   if (text.empty()) return;
+  const std::vector<std::string> before = flowsheet_file_lines();
   read_component_records_text(text);
+  mark_unsaved_if_changed(before);
   redraw_flowsheet();
 }
 

@@ -31,8 +31,8 @@ void read_component_records_text(std::string_view text);
 int copy_block_to_clipboard(int x1, int y1, int x2, int y2);
 
 // Paste (SOURCE_CLIPBOARD) or a drop of text (SOURCE_DROP): reads the records of that text into
-// the sheet and redraws it. An empty text, or another source, does nothing. No journal step,
-// sheet_unsaved untouched.
+// the sheet and redraws it; when that changed what a save would write, the sheet is marked
+// unsaved. An empty text, or another source, does nothing. No journal step.
 void import_components_from_text(std::string_view source);
 
 }  // namespace veskaro

@@ -1,6 +1,7 @@
 // Save, Save as, Open, Insert, the dropped file and the file named on the command line.
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/model/keys.h"
 #include "app/model/model.h"
 #include "editing/editing.h"
 #include "files/flowsheet_file.h"
@@ -19,6 +20,10 @@ void name_file_in_title(const std::string& path) {
 }
 
 }  // namespace
+
+void mark_unsaved_if_changed(const std::vector<std::string>& before) {
+  if (flowsheet_file_lines() != before) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+}
 
 bool write_flowsheet_file(const std::string& path) {
   if (text_file_write_lines(path, flowsheet_file_lines())) return true;
@@ -137,7 +142,9 @@ void insert_flowsheet() {
   last_used_directory = folder_of_path(path);
   const int file = open_flowsheet_file(path);
   if (file == 0) return;
+  const std::vector<std::string> before = flowsheet_file_lines();
   const bool complete = read_flowsheet_file_records(file, true);
+  mark_unsaved_if_changed(before);
   redraw_flowsheet();
   if (!complete) report_incomplete_read(path, false);
 }

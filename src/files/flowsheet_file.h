@@ -37,6 +37,9 @@ std::string two_digit_text(int k);
 // the cells column by column (x outer, y inner), each occupied cell with its own code and the
 // non-empty fields of that cell in ascending order. Reads flow_sheet_grid and component_data.
 std::vector<std::string> flowsheet_file_lines();
+// Marks the sheet unsaved when what a save would write differs from `before` (flowsheet_file_lines
+// taken before a command changed the sheet).
+void mark_unsaved_if_changed(const std::vector<std::string>& before);
 
 // The record reader, fed one line at a time, so that a file read line by line is never held
 // whole. A "Fitting" line takes the three lines after it as x, y and code, a "Data" line the two
@@ -122,7 +125,9 @@ void save_flowsheet();
 // and leaves sheet_unsaved as it was.
 void open_flowsheet();
 // Insert: asks for a file and merges it into the sheet (only into empty cells and empty fields).
-// flowsheet_path, the title, sheet_unsaved and the journal stay as they were.
+// When that changed what a save would write, the sheet is marked unsaved, so that the merged work
+// is not lost on Close without a question. flowsheet_path, the title and the journal stay as they
+// were.
 void insert_flowsheet();
 // A dropped file list: a single flow-sheet file replaces the sheet after the unsaved-changes
 // question and becomes flowsheet_path. Several files, a file that cannot be read or is no flow

@@ -258,6 +258,13 @@ void clear_property_outputs() {
 
 }  // namespace
 
+std::string range_message_shown;
+
+bool range_message_about_pressure(std::string_view number) {
+  return number == RANGE_CONDENSATE_PRESSURE_TOO_LOW || number == RANGE_CONDENSATE_PRESSURE_TOO_HIGH ||
+         number == RANGE_STEAM_PRESSURE_TOO_LOW || number == RANGE_STEAM_PRESSURE_TOO_HIGH;
+}
+
 void look_up_medium_properties(std::string_view pressure, std::string_view temperature, std::string_view medium,
                                std::string_view state) {
   // Every output starts empty, so that a property this lookup cannot give never shows the value

@@ -36,6 +36,14 @@ inline constexpr std::string_view RANGE_STEAM_PRESSURE_TOO_HIGH = "199";
 inline constexpr std::string_view RANGE_CONDENSATE_TOO_COLD = "201";
 inline constexpr std::string_view RANGE_CONDENSATE_TOO_HOT = "202";
 
+// True for the range numbers that concern the pressure (the others concern the temperature).
+bool range_message_about_pressure(std::string_view number);
+
+// The range number that the range check of the current calculation run showed, "" when it showed
+// none; the check sets it. A lookup later in the run that fails for the same reason has been
+// told already.
+extern std::string range_message_shown;
+
 // ---------------------------------------------------------------------------------------------
 // Lookup
 // ---------------------------------------------------------------------------------------------

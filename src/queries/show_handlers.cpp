@@ -94,6 +94,11 @@ int medium_column(const std::string& medium, const std::string& state) {
   return COL_OTHER_MEDIUM;
 }
 
+// Which of the lookup's inputs the user typed into a prompt of this Show: a range check that ran
+// before the Show cannot have seen them.
+bool pressure_typed = false;
+bool temperature_typed = false;
+
 // One prompt for field `missing` of (px, py). Returns false when the Show ends: Cancel (no
 // message) or don't-know in a required prompt (message 205 at the clicked cell). Any value goes
 // into `slot`; don't-know in a helpful prompt leaves it empty.
@@ -107,6 +112,8 @@ bool ask(bool required, int px, int py, int field, int missing, std::string& slo
     return false;
   }
   slot = result_text;
+  if (&slot == &wk_pressure_here) pressure_typed = true;
+  if (&slot == &wk_temperature_here) temperature_typed = true;
   return true;
 }
 
@@ -156,8 +163,18 @@ std::string kinematic_viscosity_text() {
   return stored_value_text(wk_kinematic_viscosity_value);
 }
 
+// True when the user has already been told why the lookup gave nothing: it left a range number,
+// the range check of this calculation run showed that number, and the value it concerns came
+// from the sheet, where the check could see it.
+bool failure_already_told() {
+  const std::string& number = wk_message_number_prop;
+  if (number.empty() || number != range_message_shown) return false;
+  return range_message_about_pressure(number) ? !pressure_typed : !temperature_typed;
+}
+
 void show_property(const ShowMember& member, int x, int y) {
   if (!cell_on_grid(x, y)) return;
+  pressure_typed = temperature_typed = false;
   reset_calc_working_set();
   component_data.set(x, y, member.field, "");
   gather_medium_context(x, y);
@@ -177,9 +194,10 @@ void show_property(const ShowMember& member, int x, int y) {
     shown = *member.principal;
   }
   // A lookup that gives nothing (an input outside the tables, a medium or state without a model,
-  // no density to divide by) is told, so that an empty field never looks like a result.
+  // no density to divide by) is told once, so that an empty field never looks like a result:
+  // by the range message the check already showed, otherwise here.
   if (shown.empty()) {
-    show_message(MESSAGE_SHOW_CANNOT_BE_SHOWN, MARK_ONE_CELL, x, y, 0, 0);
+    if (!failure_already_told()) show_message(MESSAGE_SHOW_CANNOT_BE_SHOWN, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
   component_data.set(x, y, member.field, shown);

@@ -3,7 +3,9 @@
 // find the medium, its state, the pressure and the temperature there, ask the user for what is
 // missing, look the property up and store it in the clicked component's field. The field is
 // emptied first and stays empty whenever the routine ends early: after a refusal (a message), a
-// Cancel in a prompt (no message) or a lookup that gives no value.
+// Cancel in a prompt (no message) or a lookup that gives no value. A lookup that gives no value is
+// told by one message: none of its own when the range check of the calculation run has already
+// shown the range message the lookup left (for a value from the sheet), message 205 otherwise.
 //
 // Each resets the calculation workspace, fills it through gather_medium_context and the lookup,
 // may open value prompts (which may store an answer in the sheet) and writes only field k of the

@@ -2,6 +2,7 @@
 // unsaved-changes question, the unit choice, and items and buttons that share their command.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,106 @@ TEST_F(CommandsTest, DeleteAllDataAndOneQuantityEverywhere) {
   run_script();
   EXPECT_EQ(component_data.get(50, 50, FIELD_PRESSURE), "");
   EXPECT_EQ(code_at(50, 50), 501);
+}
+
+// Every command that changes what a save would write marks a saved sheet unsaved, so that Close
+// asks before the work is lost; the same command with nothing to change leaves it saved.
+TEST_F(CommandsTest, CommandsThatChangeTheSheetMarkItUnsaved) {
+  const std::string records = "Fitting\r\nPosition x 060\r\nPosition y 061\r\nItem 501\r\n"
+                              "Data\r\nType00\r\nP-9\r\n";
+  // The same records for a cell and a field that are already taken: nothing to merge.
+  const std::string taken = "Fitting\r\nPosition x 050\r\nPosition y 050\r\nItem 502\r\n"
+                            "Data\r\nType00\r\nP-9\r\n";
+  const std::string file = path_in_folder("insert.txt");
+  const std::string header = [] {
+    std::string text;
+    for (std::string_view line : FILE_HEADER_LINES) text += std::string(line) + "\r\n";
+    return text;
+  }();
+  const auto file_with = [&](int x) {
+    return header + "\r\nFitting\r\nPosition x 0" + std::to_string(x) +
+           "\r\nPosition y 050\r\nItem 501\r\n";
+  };
+  const auto paste = [](const std::string& text) {
+    return [text] {
+      clipboard_set_text(text);
+      push_menu(MENU_PASTE);
+    };
+  };
+  const auto drop = [](const std::string& text) {
+    return [text] {
+      script_set_drop(DROP_TEXT, text);
+      push(EVENT_DROP);
+    };
+  };
+  const auto insert = [&](int x) {
+    return [&file_with, &file, x] {
+      write_file_bytes(file, file_with(x));
+      script_push_requester_answer(file, 0);
+      push_menu(MENU_INSERT_FILE);
+    };
+  };
+  const auto menu = [](int id) { return [id] { push_menu(id); }; };
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"Paste", paste(records), true},
+      {"Paste into taken cells and fields", paste(taken), false},
+      {"drop of records", drop(records), true},
+      {"drop of records for taken cells", drop(taken), false},
+      {"Insert", insert(70), true},
+      {"Insert onto a taken cell", insert(50), false},
+      {"delete all data", menu(MENU_DELETE_ALL_DATA), true},
+      {"delete the dynamic data", menu(MENU_DELETE_DYNAMIC_DATA), true},
+      {"delete all media", menu(MENU_DELETE_ALL_MEDIA), true},
+      {"delete the temperature everywhere", menu(MENU_DELETE_FIELD_FIRST + FIELD_TEMPERATURE - 1), true},
+      {"delete the kv everywhere, which no component holds", menu(MENU_DELETE_FIELD_FIRST + FIELD_KV - 1), false},
+      {"delete the data of the blue components",
+       [] {
+         select_all_components();
+         push_menu(MENU_DELETE_BLUE_DATA);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    clear_grid_and_history();
+    recreate_component_data();
+    put(50, 50, 501);
+    component_data.set(50, 50, FIELD_ITEM_NUMBER, "P-1");
+    component_data.set(50, 50, FIELD_TEMPERATURE, "300");
+    component_data.set(50, 50, FIELD_MEDIUM, "1");
+    component_data.set(50, 50, FIELD_STATE, "5");
+    sheet_unsaved.clear();  // just saved
+    c.command();
+    run_script();
+    EXPECT_EQ(sheet_unsaved, c.changes ? std::string(KEY_SHEET_UNSAVED) : "") << c.name;
+  }
+
+  // After any of them, closing the main window asks first; Cancel keeps the program and the work.
+  clear_grid_and_history();
+  recreate_component_data();
+  sheet_unsaved.clear();
+  paste(records)();
+  push(EVENT_CLOSE);
+  answer_save_question(SAVEQ_CANCEL);
+  run_script();
+  EXPECT_FALSE(program_ended);
+  EXPECT_EQ(code_at(60, 61), 501);
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
+}
+
+// New flow sheet and the templates empty the data of a sheet they have just emptied: the new sheet
+// has nothing to save.
+TEST_F(CommandsTest, ANewSheetStartsSaved) {
+  unsaved_sheet_with_pipe();
+  component_data.set(50, 50, FIELD_TEMPERATURE, "300");
+  push_menu(MENU_NEW);
+  answer_save_question(SAVEQ_DISCARD);
+  run_script();
+  EXPECT_EQ(sheet_unsaved, "");
 }
 
 TEST_F(CommandsTest, UndoRedoAndNumbersWithoutACommand) {

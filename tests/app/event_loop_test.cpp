@@ -554,7 +554,7 @@ TEST_F(EventLoopTest, DroppedTextIsReadAsComponentRecordsAndOtherFormatsArePasse
   main_loop_pass();
   EXPECT_EQ(code_at(50, 51), 501);
   EXPECT_EQ(component_data.get(50, 51, FIELD_ITEM_NUMBER), "P-7");
-  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED) << "the dropped component is work to save";
 
   script_set_drop(7, "Fitting\r\nPosition x 060\r\nPosition y 060\r\nItem 501\r\n");
   push(EVENT_DROP);

@@ -2,6 +2,8 @@
 // value prompts, driven through scripted input.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "datawindow/data_window.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "platform/platform_testing.h"
 #include "test_support.h"
 #include "values/field_ranges.h"
 #include "values/number_text.h"
@@ -493,6 +496,30 @@ TEST_F(PromptTest, AnswersOfTheRequiredPrompt) {
     EXPECT_EQ(enter_prompted_values, c.box ? "ja" : "nein");
   }
   EXPECT_NEAR(read_decimal_number(parsed), 275.65, 1e-9);
+}
+
+// The prompt's keypad edits the prompt's field, and the data window under the prompt keeps its own
+// keypad, in its own window, through the prompt and after it.
+TEST_F(PromptTest, ThePromptsKeypadLeavesTheDataWindowsKeypadInPlace) {
+  put(20, 20, 501);
+  current_cell_x = current_cell_y = 20;
+  build_component_data_window(20, 20);
+  unit_temperature = "°C";
+  parse_value_in_display_unit(FIELD_TEMPERATURE, "12.7");
+  const std::string expected = result_text;
+  const int keypad = 5000 + PROMPT_KEYPAD_OFFSET;
+  // "1", "2", ".", "5", back, "7", then OK.
+  for (int key : {keypad + 1, keypad + 2, keypad + 10, keypad + 5, keypad + 13, keypad + 7})
+    script_push(button(WIN_PROMPT_REQUIRED, key));
+  script_push(button(WIN_PROMPT_REQUIRED, 5106));
+  ask_required_value(20, 20, FIELD_VOLUME_FLOW, FIELD_TEMPERATURE);
+  EXPECT_EQ(result_text, expected);
+  for (int key = KEYPAD_FIRST; key <= KEYPAD_BACK; ++key) {
+    QWidget* widget = platform_testing::control_widget(key);
+    ASSERT_NE(widget, nullptr) << key;
+    EXPECT_EQ(widget->window(), platform_testing::window_widget(WIN_DATA)) << key;
+    EXPECT_FALSE(widget->isHidden()) << key;
+  }
 }
 
 TEST_F(PromptTest, UntickingTheBoxIsRemembered) {

@@ -131,7 +131,7 @@ TEST_F(ClearingTest, DeletingAllMediaIsOneActionThatUndoRestores) {
   EXPECT_EQ(field(41, 40, FIELD_STATE), "");
   EXPECT_EQ(field(41, 40, FIELD_DATA_STATE), KEY_STATIC_DATA);
   EXPECT_EQ(field(60, 60, FIELD_MEDIUM), "");
-  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED) << "emptied media are a change a save keeps";
 
   // A component placed afterwards is undone by its own Undo without bringing the media back.
   push_click(501, 45, 45);

@@ -206,6 +206,7 @@ TEST_F(JournalTest, AnActionLargerThanTheRingLeavesTheSheetIntact) {
   delete_all_media();
   EXPECT_EQ(cells_with_medium(), 0);
 
+  sheet_unsaved = "";  // saved: an Undo that undoes nothing changes nothing to save
   undo_history_steps();
   EXPECT_EQ(cells_with_medium(), 0);
   EXPECT_EQ(code_at(40, 40), 501);

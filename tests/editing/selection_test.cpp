@@ -266,7 +266,7 @@ TEST_F(SelectionTest, DeletingTheDataOfTheSelectionIsNotJournalled) {
   EXPECT_EQ(field(45, 44, FIELD_PIPE_LENGTH), "7");
   EXPECT_EQ(selection_exists, "");
   EXPECT_EQ(history_step, 0);
-  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED) << "the emptied item tag is a change a save keeps";
 }
 
 // Mended: a drop is tested as a whole against the bound. A drop whose far cells would fall

@@ -247,7 +247,7 @@ TEST_F(FlowsheetFileTest, InsertFillsOnlyEmptyCellsAndEmptyFields) {
   EXPECT_EQ(component_data.get(10, 20, FIELD_ITEM_NUMBER), "B-new");
   EXPECT_EQ(flowsheet_path, "/sheet/own.txt");
   EXPECT_EQ(last_used_directory, folder_.string() + "/");
-  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED) << "the merged components are work to save";
 
   // The same file moved onto the pipe at (40, 20).
   std::string text = file_bytes(path);

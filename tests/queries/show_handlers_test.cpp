@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "datawindow/calculation_run.h"
 #include "datawindow/data_window.h"
 #include "queries/properties.h"
 #include "queries/property_tables.h"
@@ -43,6 +44,7 @@ class ShowTest : public ::testing::Test {
     unit_temperature = "°C";  // prompts below are answered in °C
     fill_liquid_water_table();
     fill_saturated_steam_table();
+    range_message_shown.clear();  // no range check has run
     component_data.set(10, 10, FIELD_MEDIUM, medium);
     component_data.set(10, 10, FIELD_STATE, state);
     current_cell_x = CX;
@@ -249,6 +251,86 @@ TEST_F(ShowTest, NormalDensityOfAir) {
   look_up_standard_density(CX, CY);
   EXPECT_EQ(field(FIELD_STANDARD_DENSITY), "1.293");
   EXPECT_EQ(wk_normal_density, "1.293");
+}
+
+// A Show button pressed in the data window: the calculation run tests the sheet first, and its
+// range check may already have said why the lookup gives nothing. Every failure is told by
+// exactly one numbered message, never by two and never by none, and the field stays empty.
+TEST_F(ShowTest, EveryFailureOfAShowButtonIsToldByExactlyOneMessage) {
+  struct Case {
+    const char* name;
+    int k;
+    std::string_view medium, state;
+    std::vector<Value> values;
+    std::vector<ScriptEntry> answers;  // the prompts, in their order
+    int message;
+  };
+  const auto answer = [](int window, int button) {
+    ScriptEntry e;
+    e.code = EVENT_CONTROL;
+    e.window = window;
+    e.source_id = window * 1000 + button;
+    return e;
+  };
+  const auto typed = [&answer](int window, std::string_view text) {
+    ScriptEntry e = answer(window, PROMPT_OK);
+    e.input_control = window * 1000 + PROMPT_VALUE;
+    e.input_text = std::string(text);
+    return e;
+  };
+  const Value bar = {CX, CY, FIELD_PRESSURE, "100000"};
+  const Value steam_too_high = {CX, CY, FIELD_PRESSURE, "25101325"};  // 250 bar gauge
+  const Case cases[] = {
+      // The range check of the run tells these.
+      {"water at 400 °C", FIELD_DENSITY, "1", "5", {{13, 10, FIELD_TEMPERATURE, "673.15"}, bar}, {}, 195},
+      {"water at -5 °C", FIELD_DENSITY, "1", "5", {{13, 10, FIELD_TEMPERATURE, "268.15"}, bar}, {}, 194},
+      {"water at 400 °C, dynamic viscosity", FIELD_DYNAMIC_VISCOSITY, "1", "5",
+       {{13, 10, FIELD_TEMPERATURE, "673.15"}, bar}, {}, 195},
+      {"water at 400 °C, kinematic viscosity", FIELD_KINEMATIC_VISCOSITY, "1", "5",
+       {{13, 10, FIELD_TEMPERATURE, "673.15"}, bar}, {}, 195},
+      {"water at -5 °C, specific heat", FIELD_SPECIFIC_HEAT, "1", "5", {{13, 10, FIELD_TEMPERATURE, "268.15"}, bar},
+       {}, 194},
+      {"steam at 250 bar gauge", FIELD_DENSITY, "1", "8", {steam_too_high}, {}, 199},
+      {"steam at 250 bar gauge, kinematic viscosity", FIELD_KINEMATIC_VISCOSITY, "1", "8", {steam_too_high}, {},
+       199},
+      {"steam at 250 bar gauge, heat of evaporation", FIELD_HEAT_OF_EVAPORATION, "1", "8", {steam_too_high}, {},
+       199},
+      {"water at 400 °C with no pressure on the line", FIELD_DENSITY, "1", "5",
+       {{13, 10, FIELD_TEMPERATURE, "673.15"}}, {}, 195},
+      {"steam at 373.9 °C with no pressure on the line, kinematic viscosity", FIELD_KINEMATIC_VISCOSITY, "1", "8",
+       {{13, 10, FIELD_TEMPERATURE, "647.05"}}, {}, 197},
+      // No check tells these: the Show says that it has nothing.
+      {"condensate at 250 bar gauge", FIELD_SPECIFIC_HEAT, "1", "6", {steam_too_high},
+       {answer(WIN_PROMPT_HELPFUL, PROMPT_DONT_KNOW)}, MESSAGE_SHOW_CANNOT_BE_SHOWN},
+      {"water at 400 °C typed into the prompt", FIELD_DENSITY, "1", "5", {bar},
+       {typed(WIN_PROMPT_HELPFUL, "400")}, MESSAGE_SHOW_CANNOT_BE_SHOWN},
+      {"air without pressure, don't know", FIELD_DENSITY, "4", "9", {{13, 10, FIELD_TEMPERATURE, "293.15"}},
+       {answer(WIN_PROMPT_REQUIRED, PROMPT_DONT_KNOW)}, MESSAGE_SHOW_CANNOT_BE_SHOWN},
+      {"a medium without a model", FIELD_DYNAMIC_VISCOSITY, "5", "9", {{13, 10, FIELD_TEMPERATURE, "300"}, bar}, {},
+       MESSAGE_SHOW_CANNOT_BE_SHOWN},
+      // Refusals and a missing medium.
+      {"adiabatic exponent of water", FIELD_ADIABATIC_EXPONENT, "1", "5", {{13, 10, FIELD_TEMPERATURE, "300"}}, {},
+       MESSAGE_SHOW_ADIABATIC_EXPONENT_ONLY_FOR_GASES},
+      {"specific heat of steam", FIELD_SPECIFIC_HEAT, "1", "8", {bar}, {}, MESSAGE_SHOW_NO_SPECIFIC_HEAT_OF_STEAM},
+      {"normal density of oil", FIELD_STANDARD_DENSITY, "3", "5", {}, {}, MESSAGE_SHOW_NORMAL_DENSITY_ONLY_FOR_GASES},
+      {"heat of evaporation of air", FIELD_HEAT_OF_EVAPORATION, "4", "9", {bar}, {},
+       MESSAGE_SHOW_HEAT_OF_EVAPORATION_ONLY_FOR_WATER_SUBSTANCE},
+      {"density without a medium", FIELD_DENSITY, "", "", {{13, 10, FIELD_TEMPERATURE, "300"}}, {},
+       MESSAGE_SHOW_NEEDS_MEDIUM},
+  };
+  for (const Case& c : cases) {
+    sheet(c.medium, c.state, c.values);
+    component_data.set(CX, CY, c.k, "old");
+    enter_prompted_values = "nein";
+    build_component_data_window(CX, CY);
+    for (const ScriptEntry& e : c.answers) script_push(e);
+    answer_messages(2);  // room for a second message, which must not come
+    reset_shown_messages();
+    run_calculation(DATA_BUTTON_BASE + c.k);
+    EXPECT_EQ(shown_message_count, 1) << c.name << ": last message " << last_shown_message_number;
+    EXPECT_EQ(last_shown_message_number, c.message) << c.name;
+    EXPECT_EQ(field(c.k), "") << c.name;
+  }
 }
 
 }  // namespace

@@ -122,6 +122,45 @@ INSTANTIATE_TEST_SUITE_P(RealInput, DataWindowGestures, ::testing::ValuesIn(GEST
                            return std::string(info.param.name);
                          });
 
+// Which of the data window's keypad keys are missing from it or not shown, as text for a message.
+std::string keypad_keys_missing_from_data_window() {
+  std::string missing;
+  for (int key = KEYPAD_FIRST; key <= KEYPAD_BACK; ++key) {
+    QWidget* widget = platform_testing::control_widget(key);
+    if (widget == nullptr || widget->window() != T::top(WIN_DATA) || !widget->isVisible())
+      missing += std::to_string(key) + " ";
+  }
+  return missing;
+}
+
+// Show Density for air without a pressure asks for the pressure; "Don't know" ends in a message.
+// Under the prompt and under the message the data window keeps its whole keypad.
+TEST_F(RealInputTest, TheDataWindowKeepsItsKeypadUnderAPromptAndTheMessageAfterIt) {
+  constexpr int INLET_X = 42, OUTLET_X = 44, LINE_Y = 46;
+  T::put(INLET_X, LINE_Y, 611);
+  T::put(43, LINE_Y, 501);
+  T::put(OUTLET_X, LINE_Y, 621);
+  component_data.set(INLET_X, LINE_Y, FIELD_MEDIUM, MEDIUM_AIR);
+  component_data.set(INLET_X, LINE_Y, FIELD_STATE, STATE_GAS);
+  component_data.set(INLET_X, LINE_Y, FIELD_TEMPERATURE, "293.15");
+  redraw_flowsheet();
+  std::string under_prompt = "no prompt", under_message = "no message";
+  run({T::click_at(T::in_cell(OUTLET_X, LINE_Y), Qt::RightButton),
+       T::click_control(DATA_BUTTON_BASE + FIELD_DENSITY),
+       [&under_prompt] {
+         if (window_exists(WIN_PROMPT_REQUIRED)) under_prompt = keypad_keys_missing_from_data_window();
+       },
+       T::click_control(5104),  // Don't know
+       [&under_message] {
+         if (window_exists(WIN_MESSAGE)) under_message = keypad_keys_missing_from_data_window();
+       },
+       T::click_control(MESSAGE_OK)});
+  EXPECT_EQ(under_prompt, "");
+  EXPECT_EQ(under_message, "");
+  EXPECT_EQ(last_shown_message_number, 205);
+  EXPECT_TRUE(window_exists(WIN_DATA));
+}
+
 TEST_F(RealInputTest, RightClickInTheItemListEditorShowsTheItemListPopup) {
   run({T::menu(MENU_ITEM_LIST), [] {
          ASSERT_TRUE(window_exists(WIN_ITEM_LIST));
