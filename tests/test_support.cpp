@@ -63,6 +63,8 @@ void open_test_main_window() {
   prompt_window_x = prompt_window_y = 0;
 }
 
+std::filesystem::path tests_source_folder() { return VESKARO_TESTS_SOURCE_DIR; }
+
 std::filesystem::path make_test_folder(const std::string& prefix) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /

@@ -18,6 +18,8 @@ void open_test_main_window();
 // An empty folder of the running test's own, named by `prefix`, the process and the test; the
 // preferences and sheet files of a whole-program test go there.
 std::filesystem::path make_test_folder(const std::string& prefix);
+// The source folder of the tests (tests/), where their reviewed files lie.
+std::filesystem::path tests_source_folder();
 // A fresh program as start-up leaves it, in English with the default settings: its preferences
 // folder is a new test folder named by `prefix` (returned), the built-in pictures are decoded,
 // the language tables filled and the main window built at the start view with an empty sheet

@@ -13,13 +13,14 @@
 #include "files/load_checks.h"
 #include "files/save_question.h"
 #include "platform/platform_testing.h"
+#include "test_support.h"
 
 namespace veskaro {
 namespace {
 
 using FlowsheetFileTest = FilesTest;
 
-const std::string GOLDEN_PATH = (std::filesystem::path(__FILE__).parent_path() / "golden" / "small_sheet.txt").string();
+const std::string GOLDEN_PATH = (tests_source_folder() / "files" / "golden" / "small_sheet.txt").string();
 
 // A pipe with a tag in umlauts, a selected 2 x 2 heat exchanger with a temperature direction, and
 // a valve without data: every record kind, a multi-cell component, the fields never read back.

@@ -26,7 +26,7 @@ constexpr int SLOTS_PER_ROW = 8;
 constexpr int SLOT_CELLS = 6;  // the largest footprint is 5 cells; one cell of space
 
 std::filesystem::path golden_path(int cell) {
-  return std::filesystem::path(__FILE__).parent_path() / "golden" / ("symbols_" + std::to_string(cell) + ".png");
+  return tests_source_folder() / "view" / "golden" / ("symbols_" + std::to_string(cell) + ".png");
 }
 
 // Reads an 8-bit RGB or RGBA PNG; false when it cannot be read.
