@@ -257,6 +257,12 @@ void solve_kv_with_pipe(int x, int y) {
     show_message(MSG_PIPE_ALONE_TOO_MUCH, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
+  // Without flow every kv gives a drop of 0, so the flow fixes no kv (as in the valve alone); the
+  // search would answer its smallest kv whenever the difference is below 1 kPa.
+  if (!(wk_velocity_value > 0.0f)) {
+    show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
 
   float kv = dn * dn;
   float step = 8.0f;
