@@ -18,7 +18,9 @@ namespace {
 // Stores Q in field 14 of (x, y); a duty that the field cannot hold (0 from a zero mean
 // temperature difference, equal temperatures or a zero mass flow, or no finite number) is no
 // result and message 144 says so instead.
-void store_duty(int x, int y, float q) { store_result(x, y, FIELD_HEAT_DUTY, q, MSG_HEAT_DUTY_NOT_POSSIBLE); }
+void store_duty(int x, int y, float q) {
+  store_result(x, y, FIELD_HEAT_DUTY, q, MSG_HEAT_DUTY_NOT_POSSIBLE);
+}
 
 
 // A stream without flow data: volume flows and densities at both ends empty.
