@@ -88,8 +88,9 @@ void calc_nominal_diameter(int x, int y) {
     show_message(MSG_DIAMETER_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
+  // A volume flow of 0 gives no diameter, a velocity of 0 none that is finite.
   wk_diameter_value = static_cast<float>(std::sqrt(4.0 * volume_flow / v / HYDRAULIC_PI));
-  component_data.set(x, y, FIELD_NOMINAL_DIAMETER, float_text(wk_diameter_value));
+  store_result(x, y, FIELD_NOMINAL_DIAMETER, wk_diameter_value, MSG_DIAMETER_NOT_POSSIBLE);
 }
 
 void calc_velocity(int x, int y) {
@@ -140,8 +141,9 @@ void calc_velocity(int x, int y) {
     if (a != PromptAnswer::VALUE) return;
     volume_flow = slot_float(wk_volume_flow);
   }
+  // A volume flow of 0 is a pipe without flow; a diameter of 0 gives no velocity.
   wk_velocity_value = static_cast<float>(4.0 * volume_flow / area_times_four);
-  component_data.set(x, y, FIELD_VELOCITY, float_text(wk_velocity_value));
+  store_result(x, y, FIELD_VELOCITY, wk_velocity_value, MSG_VELOCITY_NOT_POSSIBLE);
 }
 
 }  // namespace veskaro

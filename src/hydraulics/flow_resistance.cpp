@@ -111,7 +111,7 @@ bool pipe_run_flow(int x, int y, int k, bool with_valves) {
 }  // namespace
 
 bool store_flow(int x, int y, int k, float value) {
-  if (!(std::isfinite(value) && value >= 0.0f)) return false;
+  if (!computed_result_fits(k, value)) return false;
   component_data.set(x, y, k, float_text(value));
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/messages.h"
 #include "app/model/keys.h"
 #include "app/model/model.h"
 #include "datawindow/data_window.h"
@@ -17,6 +18,7 @@
 #include "queries/workspace.h"
 #include "topology/codes.h"
 #include "topology/walker.h"
+#include "values/field_ranges.h"
 #include "values/number_text.h"
 
 namespace veskaro {
@@ -28,6 +30,47 @@ namespace veskaro {
 float slot_float(std::string_view text) { return static_cast<float>(read_decimal_number(text)); }
 
 std::string float_text(float value) { return computed_value_text(static_cast<double>(value)); }
+
+namespace {
+
+// The computed quantities for which 0 is a result: no pressure, no flow, a pipe without flow, a
+// fitting without resistance.
+bool quantity_can_be_zero(int k) {
+  switch (k) {
+    case FIELD_PRESSURE:
+    case FIELD_INLET_PRESSURE:
+    case FIELD_OUTLET_PRESSURE:
+    case FIELD_TRAP_INLET_PRESSURE:
+    case FIELD_TRAP_OUTLET_PRESSURE:
+    case FIELD_VOLUME_FLOW:
+    case FIELD_INLET_VOLUME_FLOW:
+    case FIELD_OUTLET_VOLUME_FLOW:
+    case FIELD_MASS_FLOW:
+    case FIELD_VELOCITY:
+    case FIELD_ZETA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool computed_result_fits(int k, double value) {
+  if (!std::isfinite(value) || !field_has_range(k)) return false;
+  if (value == 0.0) return quantity_can_be_zero(k);
+  return value >= static_cast<float>(field_lower_bound(k));
+}
+
+bool store_result(int x, int y, int k, double value, int message) {
+  if (!computed_result_fits(k, value)) {
+    show_message(message, MARK_ONE_CELL, x, y, 0, 0);
+    return false;
+  }
+  // + 0 turns a -0 into 0, which would be written with a minus.
+  if (cell_on_grid(x, y)) component_data.set(x, y, k, computed_value_text(value + 0.0));
+  return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pipe friction
@@ -108,7 +151,7 @@ double zeta_of_kv(double dn, double kv) { return std::pow(1000.0 * dn, 4) / 635.
 
 bool compute_zeta_from_kv(int x, int y) {
   wk_zeta_here_value = static_cast<float>(zeta_of_kv(slot_float(wk_diameter), slot_float(wk_kv_here)));
-  if (!(std::isfinite(wk_zeta_here_value) && wk_zeta_here_value >= 0.0f)) return false;
+  if (!computed_result_fits(FIELD_ZETA, wk_zeta_here_value)) return false;
   if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_ZETA, float_text(wk_zeta_here_value));
   return true;
 }
@@ -116,7 +159,7 @@ bool compute_zeta_from_kv(int x, int y) {
 bool compute_kv_from_zeta(int x, int y) {
   const double dn = slot_float(wk_diameter), zeta = slot_float(wk_zeta_here);
   wk_kv_value = static_cast<float>(std::pow(1000.0 * dn, 2) / std::sqrt(635.0 * zeta));
-  if (!(std::isfinite(wk_kv_value) && wk_kv_value >= 0.0f)) return false;
+  if (!computed_result_fits(FIELD_KV, wk_kv_value)) return false;
   if (cell_on_grid(x, y)) component_data.set(x, y, FIELD_KV, float_text(wk_kv_value));
   return true;
 }

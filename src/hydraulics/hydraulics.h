@@ -81,10 +81,12 @@ float pipe_friction_factor(float re, float d, float k);
 void solve_velocity_from_pressure_drop();
 
 // zeta = (1000 DN)^4 / 635 / kv^2 from wk_diameter and wk_kv_here, into wk_zeta_here_value and
-// FIELD_ZETA of (x, y). False, with nothing written, when that is no finite number (a kv of 0).
+// FIELD_ZETA of (x, y). False, with nothing written, when that is no zeta the field can hold
+// (computed_result_fits; a kv of 0).
 bool compute_zeta_from_kv(int x, int y);
 // kv = (1000 DN)^2 / sqrt(635 zeta) from wk_diameter and wk_zeta_here, into wk_kv_value and
-// FIELD_KV of (x, y). False, with nothing written, when that is no finite number (a zeta of 0).
+// FIELD_KV of (x, y). False, with nothing written, when that is no kv the field can hold (a zeta
+// of 0, or a kv below the smallest the field takes).
 bool compute_kv_from_zeta(int x, int y);
 
 // The zeta of a valve counted by its cross-section in cm² over its kv: 25 (d² 10000 pi / 4 / kv)².
@@ -148,6 +150,16 @@ void take_found_cell(std::int16_t& px, std::int16_t& py);
 float slot_float(std::string_view text);
 // The stored form of a computed 32-bit value: ten decimals ("" for a value that is not finite).
 std::string float_text(float value);
+
+// Whether a computed value is a result that field k can hold: a finite number not below the
+// field's lower bound (as a 32-bit float, the way loading compares it). A 0 counts only for a
+// quantity that can be 0 (a pressure, a flow, a velocity, a zeta); a diameter, a temperature, a
+// kv, a heat-transfer coefficient, an area or a duty of 0 is no result.
+bool computed_result_fits(int k, double value);
+// The storing step of every calculation routine: a value that fits field k is written into field
+// k of (x, y) as ten-decimal text and true returned; any other stores nothing and shows the
+// routine's own "not possible" message `message` at (x, y), mark 1.
+bool store_result(int x, int y, int k, double value, int message);
 
 // Gathering steps that several routines share (hydraulics/gathering.h gathers the rest).
 // The line section of the point (x, y): the nearest pressure points up- and downstream with their

@@ -27,11 +27,11 @@ ClickedPoint clicked_point(int x, int y) {
 }
 
 // Writes a pressure into the field that the kind of the clicked point names; a kind outside the
-// table stores nothing.
-void store_pressure(int x, int y, bool upstream_point, const std::string& text) {
+// table stores nothing. A pressure that is no finite number of at least 0 shows message 132.
+void store_pressure(int x, int y, bool upstream_point, double pressure) {
   const std::string& kind = upstream_point ? wk_pressure_upstream_kind : wk_pressure_downstream_kind;
   const int k = pressure_field_of_kind(kind, upstream_point);
-  if (k != 0) component_data.set(x, y, k, text);
+  if (k != 0) store_result(x, y, k, pressure, MSG_PRESSURE_NOT_POSSIBLE);
 }
 
 // A whole number of Pa as stored: ten decimals, all zeros.
@@ -143,12 +143,17 @@ void compute_pressure_across_valve(int x, int y) {
     pressure_not_possible(x, y);
     return;
   }
+  // The gas formulas divide by the temperature, which gives no pressure at 0 K.
+  if (!liquid && !steam && !(t > 0.0f)) {
+    pressure_not_possible(x, y);
+    return;
+  }
   const float m = known(wk_mass_flow) ? slot_float(wk_mass_flow) : slot_float(wk_volume_flow) * density;
   const float liquid_drop = static_cast<float>(std::pow(36.0 * m / kv, 2) * 1000000.0 / density);
 
   if (clicked == ClickedPoint::UPSTREAM) {
     if (liquid) {
-      store_pressure(x, y, true, whole_pascal_text(rounded(static_cast<double>(p2) + liquid_drop)));
+      store_pressure(x, y, true, static_cast<double>(rounded(static_cast<double>(p2) + liquid_drop)));
       return;
     }
     const long long upper = rounded(2.1 * p2), message_limit = rounded(2.05 * p2);
@@ -168,7 +173,7 @@ void compute_pressure_across_valve(int x, int y) {
       const double passed = steam ? kv * 2.8054e-5 * std::sqrt(rise * vapour_density)
                                   : kv * 1.456e-6 * std::sqrt(rise * p2 * normal_density / t);
       if (m < passed) {
-        store_pressure(x, y, true, whole_pascal_text(trial));
+        store_pressure(x, y, true, static_cast<double>(trial));
         return;
       }
       if (trial > message_limit) {
@@ -185,7 +190,7 @@ void compute_pressure_across_valve(int x, int y) {
       valve_kv_too_small();
       return;
     }
-    store_pressure(x, y, false, whole_pascal_text(outlet));
+    store_pressure(x, y, false, static_cast<double>(outlet));
     return;
   }
   // Without a density at the inlet (its pressure outside the steam table) the critical flow of
@@ -202,7 +207,7 @@ void compute_pressure_across_valve(int x, int y) {
       valve_kv_too_small();
       return;
     }
-    store_pressure(x, y, false, whole_pascal_text(rounded(p1 / 2.0)));
+    store_pressure(x, y, false, static_cast<double>(rounded(p1 / 2.0)));
     return;
   }
   const long long lower = rounded(p1 / 2.2);
@@ -221,7 +226,7 @@ void compute_pressure_across_valve(int x, int y) {
     const double passed = steam ? kv * 2.8054e-5 * std::sqrt(fall * vapour_density)
                                 : kv * 1.456e-6 * std::sqrt(fall * trial * normal_density / t);
     if (m < (ideal_gas ? 1.0 : 1.01) * passed) {
-      store_pressure(x, y, false, whole_pascal_text(trial));
+      store_pressure(x, y, false, static_cast<double>(trial));
       return;
     }
     if (ideal_gas && 2.1 * trial < p1) {
@@ -291,6 +296,12 @@ void compute_pressure_across_pipe(int x, int y) {
   if (!known(wk_density))
     density = static_cast<float>(static_cast<double>(slot_float(wk_normal_density)) * 273.15 * p1 /
                                  (static_cast<double>(t) * 101325.0));
+  // A gas at 0 K or at 0 Pa has no density from its standard density, and the friction none to
+  // work with.
+  if (!(std::isfinite(density) && density > 0.0f)) {
+    pressure_not_possible(x, y);
+    return;
+  }
   const double area = static_cast<double>(d) * d * HYDRAULIC_PI / 4.0;
   float velocity = slot_float(wk_velocity);
   if (!known(wk_velocity))
@@ -317,7 +328,7 @@ void compute_pressure_across_pipe(int x, int y) {
 
   switch (clicked_point(x, y)) {
     case ClickedPoint::UPSTREAM:
-      store_pressure(x, y, true, float_text(p2 + drop));
+      store_pressure(x, y, true, p2 + drop);
       return;
     case ClickedPoint::DOWNSTREAM: {
       float outlet = p1 - drop;
@@ -327,7 +338,7 @@ void compute_pressure_across_pipe(int x, int y) {
         return;
       }
       if (outlet < 0.0f) outlet = 0.0f;
-      store_pressure(x, y, false, float_text(outlet));
+      store_pressure(x, y, false, outlet);
       return;
     }
     case ClickedPoint::NEITHER:

@@ -29,16 +29,15 @@ float vapour_density_at(const std::string& pressure) {
   return wk_density_downstream_value;
 }
 
-// Stores a computed kv in the valve. A kv that is no finite number the field can hold (equal
-// pressures before and after, the other valves of the section passing the flow on their own, a
-// vapour density outside the steam table) shows message 137 instead.
+// Stores a computed kv in the valve. A kv that the field cannot hold (equal pressures before and
+// after, no flow, the other valves of the section passing the flow on their own, a vapour density
+// outside the steam table, a kv above the largest the field takes) shows message 137 instead.
 void store_kv(int x, int y, float kv) {
-  if (!(kv >= 0.0f && kv <= field_upper_bound(FIELD_KV))) {
+  if (kv > field_upper_bound(FIELD_KV)) {
     show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
-  wk_kv_value = kv;
-  component_data.set(x, y, FIELD_KV, float_text(kv));
+  if (store_result(x, y, FIELD_KV, kv, MSG_KV_NOT_POSSIBLE)) wk_kv_value = kv;
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ void calc_kv(int x, int y) {
       return;
     if (known(wk_diameter)) {
       wk_zeta_here = own_zeta;
-      // An own zeta of 0 would need an endless kv.
+      // An own zeta of 0 would need an endless kv, a very large one a kv below the smallest.
       if (!compute_kv_from_zeta(x, y)) show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
       return;
     }
@@ -256,6 +255,12 @@ void solve_kv_with_pipe(int x, int y) {
   compute_pipe_pressure_drop();
   if (available < wk_pressure_drop_value) {
     show_message(MSG_PIPE_ALONE_TOO_MUCH, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
+  // Without flow every kv gives a drop of 0, so the flow fixes no kv (as in the valve alone); the
+  // search would answer its smallest kv whenever the difference is below 1 kPa.
+  if (!(wk_velocity_value > 0.0f)) {
+    show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
 

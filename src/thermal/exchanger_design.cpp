@@ -319,15 +319,12 @@ bool mass_flow_chain(const ThermalRun& run, int code) {
   return true;
 }
 
-// Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that is not a finite
-// number above 0 (a zero temperature difference, design value or duty) is reported instead.
+// Stores k = Q / A / dT (or A = Q / k / dT) in the target field; a result that the field cannot
+// hold (0 from a duty of 0, none from a zero temperature difference, one below the field's
+// smallest value) is reported instead.
 void store_design_result(const Design& d, float duty, float delta_t) {
   const float result = duty / slot_float(*d.given) / delta_t;
-  if (!std::isfinite(result) || !(result > 0.0f)) {
-    show_message(d.run.failure_message, MARK_ONE_CELL, d.run.x, d.run.y, 0, 0);
-    return;
-  }
-  component_data.set(d.run.x, d.run.y, d.run.target, float_text(result));
+  store_result(d.run.x, d.run.y, d.run.target, result, d.run.failure_message);
 }
 
 void design_heat_transfer(const Design& d) {

@@ -15,15 +15,11 @@ namespace veskaro {
 
 namespace {
 
-// Stores Q in field 14 of (x, y); a duty that is not a finite number above 0 (a zero mean
-// temperature difference, equal temperatures, a zero mass flow) is no result and message 144 says
-// so instead.
+// Stores Q in field 14 of (x, y); a duty that the field cannot hold (0 from a zero mean
+// temperature difference, equal temperatures or a zero mass flow, or no finite number) is no
+// result and message 144 says so instead.
 void store_duty(int x, int y, float q) {
-  if (!std::isfinite(q) || !(q > 0.0f)) {
-    show_message(MSG_HEAT_DUTY_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
-    return;
-  }
-  component_data.set(x, y, FIELD_HEAT_DUTY, float_text(q));
+  store_result(x, y, FIELD_HEAT_DUTY, q, MSG_HEAT_DUTY_NOT_POSSIBLE);
 }
 
 

@@ -93,7 +93,7 @@ float duty_temperature_change(const std::string& duty) {
 }  // namespace
 
 void store_temperature_result(int x, int y, float value) {
-  if (!cell_on_grid(x, y) || !std::isfinite(value) || !(value > 0.0f)) return;
+  if (!cell_on_grid(x, y) || !computed_result_fits(FIELD_TEMPERATURE, value)) return;
   component_data.set(x, y, FIELD_TEMPERATURE, float_text(value));
 }
 

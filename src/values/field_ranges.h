@@ -1,7 +1,8 @@
 #pragma once
 // The ranges of the numeric fields 1..29 of a component, in the internal unit of each field,
 // bounds included. A typed value and a value read from a flow-sheet file or the clipboard are
-// moved into the range of their field; a computed value is stored as computed.
+// moved into the range of their field; a computed value is never moved: a calculation stores it
+// as computed, or not at all when it lies below the lower bound of its field.
 
 namespace veskaro {
 

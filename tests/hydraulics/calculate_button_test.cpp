@@ -9,6 +9,8 @@
 #include "datawindow/calculation_run.h"
 #include "hydraulic_fixture.h"
 #include "hydraulics/flows.h"
+#include "thermal/temperature.h"
+#include "thermal/thermal.h"
 
 namespace veskaro {
 namespace {
@@ -207,6 +209,93 @@ TEST_F(CalculateButton, NoSilentEndOnUndefinedFormulas) {
       {"steam outlet pressure whose search leaves the steam table", line(401),
        with(steam, {{10, 10, FIELD_PRESSURE, "1900"}, {12, 10, FIELD_KV, "10"}, {13, 10, FIELD_MASS_FLOW, "0.0005"}}),
        16, 10, FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+  };
+  for (const ButtonCase& c : cases) run_case(c);
+}
+
+// Zeros that the fields allow, or that a calculation stores as a true result, fed to every
+// Calculate button: each stores a finite result its field can hold, or nothing with its own
+// "not possible" message. A quantity that can be 0 (a velocity, a flow, a pressure) keeps a
+// result of 0; a diameter, kv, coefficient, area or duty of 0, or one below the smallest value of
+// its field, is no result.
+TEST_F(CalculateButton, ZeroInputsGiveAResultTheFieldHoldsOrTheRoutinesMessage) {
+  const std::vector<Value> pressures = {{10, 10, FIELD_PRESSURE, "300000"}, {16, 10, FIELD_PRESSURE, "200000"}};
+  const std::vector<Value> pipe_run = {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {11, 10, FIELD_PIPE_LENGTH, "10"},
+                                       {11, 10, FIELD_PIPE_ROUGHNESS, "0.05"},
+                                       {11, 10, FIELD_KINEMATIC_VISCOSITY, "0.00001"}};
+  // A gas at 0 K, the lowest temperature the field takes, with its standard density.
+  const std::vector<Value> gas_at_0_k = {{10, 10, FIELD_STATE, "9"}, {10, 10, FIELD_TEMPERATURE, "0"},
+                                         {10, 10, FIELD_STANDARD_DENSITY, "1.293"},
+                                         {10, 10, FIELD_PRESSURE, "200000"}, {13, 10, FIELD_MASS_FLOW, "0.01"}};
+  // The exchanger's tubes warmed from 283.15 K to 313.15 K by its shell cooled from 363.15 K to
+  // 333.15 K: a mean temperature difference of 50 K.
+  const std::vector<Value> exchanger = {{9, 11, FIELD_TEMPERATURE, "283.15"}, {13, 11, FIELD_TEMPERATURE, "313.15"},
+                                        {11, 9, FIELD_TEMPERATURE, "363.15"}, {11, 13, FIELD_TEMPERATURE, "333.15"},
+                                        {10, 10, FIELD_HEAT_DUTY, "0.00001"}};
+  const ButtonCase cases[] = {
+      // Nominal diameter and velocity of a pipe.
+      {"diameter from a volume flow of 0", line(501),
+       {{13, 10, FIELD_VOLUME_FLOW, "0"}, {13, 10, FIELD_VELOCITY, "1"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
+       {MESSAGE_OK}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
+      {"diameter from a velocity of 0", line(501),
+       {{13, 10, FIELD_VOLUME_FLOW, "0.002"}, {13, 10, FIELD_VELOCITY, "0"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
+       {MESSAGE_OK}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
+      {"velocity from a volume flow of 0", line(501),
+       {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {15, 10, FIELD_VOLUME_FLOW, "0"}}, 13, 10, FIELD_VELOCITY, {},
+       "0.0000000000", {}},
+      {"velocity from a diameter of 0", line(501),
+       {{11, 10, FIELD_NOMINAL_DIAMETER, "0"}, {15, 10, FIELD_VOLUME_FLOW, "0.002"}}, 13, 10, FIELD_VELOCITY,
+       {MESSAGE_OK}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
+      // Zeta and kv of a valve.
+      {"zeta from a kv of 0", line(401), {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {12, 10, FIELD_KV, "0"}}, 12, 10,
+       FIELD_ZETA, {MESSAGE_OK}, "", {MSG_ZETA_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      {"kv of a liquid from a mass flow of 0", line(401),
+       with(pressures, {{13, 10, FIELD_DENSITY, "1000"}, {13, 10, FIELD_MASS_FLOW, "0"}}), 12, 10, FIELD_KV,
+       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      {"kv of a gas at 0 K", line(401), with(gas_at_0_k, {{16, 10, FIELD_PRESSURE, "150000"}}), 12, 10, FIELD_KV,
+       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      {"kv in a pipe run without flow and a difference below 1 kPa", line(401),
+       {{10, 10, FIELD_PRESSURE, "200500"}, {16, 10, FIELD_PRESSURE, "200000"}, {11, 10, FIELD_NOMINAL_DIAMETER, "0.05"},
+        {11, 10, FIELD_PIPE_LENGTH, "10"}, {11, 10, FIELD_PIPE_ROUGHNESS, "0.05"}, {11, 10, FIELD_DENSITY, "1000"},
+        {11, 10, FIELD_KINEMATIC_VISCOSITY, "0.000001"}, {13, 10, FIELD_VOLUME_FLOW, "0"}},
+       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      {"kv below the smallest from the largest zeta and the smallest diameter", line(401),
+       {{11, 10, FIELD_NOMINAL_DIAMETER, "0.00001"}, {12, 10, FIELD_ZETA, "100000"}}, 12, 10, FIELD_KV,
+       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      // Pressure of a line point.
+      {"outlet pressure across a valve without flow", line(401),
+       {{10, 10, FIELD_PRESSURE, "300000"}, {13, 10, FIELD_DENSITY, "1000"}, {12, 10, FIELD_KV, "10"},
+        {13, 10, FIELD_MASS_FLOW, "0"}},
+       16, 10, FIELD_PRESSURE, {}, "300000.0000000000", {}},
+      {"outlet pressure of a gas at 0 K across a valve", line(401), with(gas_at_0_k, {{12, 10, FIELD_KV, "10"}}),
+       16, 10, FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+      {"outlet pressure of a gas at 0 K across a pipe run", line(501), with(gas_at_0_k, pipe_run), 16, 10,
+       FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+      // Volume flow and mass flow.
+      {"volume flow from a mass flow of 0", line(501),
+       {{13, 10, FIELD_MASS_FLOW, "0"}, {13, 10, FIELD_DENSITY, "1000"}}, 15, 10, FIELD_VOLUME_FLOW, {},
+       "0.0000000000", {}},
+      {"mass flow from a volume flow of 0", line(501),
+       {{13, 10, FIELD_VOLUME_FLOW, "0"}, {13, 10, FIELD_DENSITY, "1000"}}, 15, 10, FIELD_MASS_FLOW, {},
+       "0.0000000000", {}},
+      {"mass flow of a gas at 0 K through a valve", line(401),
+       {{10, 10, FIELD_STATE, "9"}, {10, 10, FIELD_TEMPERATURE, "0"}, {10, 10, FIELD_STANDARD_DENSITY, "1.293"},
+        {10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "150000"}, {12, 10, FIELD_KV, "10"}},
+       14, 10, FIELD_MASS_FLOW, {MESSAGE_OK}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+      // Temperature, heat duty, heat-transfer coefficient and area.
+      {"temperature behind a fan whose inlet pressure is 0", line(351),
+       {{11, 10, FIELD_TEMPERATURE, "300"}, {14, 10, FIELD_ADIABATIC_EXPONENT, "1.4"}}, 15, 10, FIELD_TEMPERATURE,
+       {required("0"), required("100000"), MESSAGE_OK}, "", {MSG_TEMPERATURE_NOT_POSSIBLE, 1, 15, 10, 0, 0}},
+      {"heat duty of a heater from a mass flow of 0", line(231),
+       {{11, 10, FIELD_MASS_FLOW, "0"}, {11, 10, FIELD_SPECIFIC_HEAT, "4.2"}, {11, 10, FIELD_TEMPERATURE, "300"},
+        {13, 10, FIELD_TEMPERATURE, "350"}},
+       12, 10, FIELD_HEAT_DUTY, {MESSAGE_OK}, "", {MSG_HEAT_DUTY_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+      {"coefficient below the smallest from the smallest duty", line_after_exchanger(),
+       with(exchanger, {{10, 10, FIELD_HEAT_TRANSFER_AREA, "2"}}), 10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT,
+       {MESSAGE_OK}, "", {MSG_COEFFICIENT_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
+      {"area below the smallest from the smallest duty", line_after_exchanger(),
+       with(exchanger, {{10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}}), 10, 10, FIELD_HEAT_TRANSFER_AREA,
+       {MESSAGE_OK}, "", {MSG_AREA_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
   };
   for (const ButtonCase& c : cases) run_case(c);
 }

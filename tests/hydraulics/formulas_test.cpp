@@ -134,6 +134,43 @@ TEST(ZetaAndKv, NoKvLeavesTheZetaEmptyRatherThanInfinite) {
   EXPECT_EQ(component_data.get(5, 5, FIELD_ZETA), "");
 }
 
+// What a calculation may store: a finite value not below the field's smallest as loading reads
+// it (the 32-bit bound), and a 0 only for a quantity that can be 0.
+TEST(ComputedResult, FitsItsFieldOrIsNoResult) {
+  struct Case {
+    const char* name;
+    int k;
+    double value;
+    bool fits;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"velocity 0 of a pipe without flow", FIELD_VELOCITY, 0.0, true},
+      {"velocity below the smallest", FIELD_VELOCITY, 0.000005, false},
+      {"volume flow 0", FIELD_VOLUME_FLOW, 0.0, true},
+      {"negative mass flow", FIELD_MASS_FLOW, -0.001, false},
+      {"pressure 0", FIELD_PRESSURE, 0.0, true},
+      {"zeta 0", FIELD_ZETA, 0.0, true},
+      {"diameter 0", FIELD_NOMINAL_DIAMETER, 0.0, false},
+      {"temperature 0 K", FIELD_TEMPERATURE, 0.0, false},
+      {"kv 0", FIELD_KV, 0.0, false},
+      {"kv at the smallest as a float", FIELD_KV, 0.0001f, true},
+      {"kv just below it", FIELD_KV, 0.0000999, false},
+      {"coefficient below the smallest", FIELD_HEAT_TRANSFER_COEFFICIENT, 0.000001, false},
+      {"area at the smallest", FIELD_HEAT_TRANSFER_AREA, 0.00001, true},
+      {"duty 0", FIELD_HEAT_DUTY, 0.0, false},
+      {"endless velocity", FIELD_VELOCITY, HUGE_VAL, false},
+      {"no number as a flow", FIELD_VOLUME_FLOW, nan, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(computed_result_fits(c.k, c.value), c.fits) << c.name;
+
+  // A -0 (0 times a negative number) is written without its minus.
+  reset_program_state();
+  place_component(5, 5, 501);
+  EXPECT_TRUE(store_result(5, 5, FIELD_VELOCITY, -0.0, 136));
+  EXPECT_EQ(component_data.get(5, 5, FIELD_VELOCITY), "0.0000000000");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sums along a section: inlet (10,10), pipe (11,10), middle (12,10), pipe (13,10), second
 // (14,10), pipe (15,10), outlet (16,10), walked to the right.
