@@ -29,8 +29,9 @@ void type_text(int window, const char* text) {
 }
 
 // Runs a dialog: `open` builds it and runs its loop; once its window `window` shows, `input` is
-// sent to it. A dialog still open after a few seconds is closed through the desktop and the run
-// counts as timed out. Returns false then.
+// sent to it. A dialog still open after a few seconds is closed through the desktop and with a
+// click (which ends the start window), and the run counts as timed out.
+// Returns false then.
 bool answer_dialog(int window, const std::function<void()>& open, const std::function<void()>& input) {
   bool sent = false;
   bool timed_out = false;
@@ -46,7 +47,9 @@ bool answer_dialog(int window, const std::function<void()>& open, const std::fun
   watchdog.setInterval(5000);
   QObject::connect(&watchdog, &QTimer::timeout, [&] {
     timed_out = true;
-    if (window_exists(window)) T::top(window)->close();
+    if (!window_exists(window)) return;
+    T::top(window)->close();
+    if (window_exists(window)) QTest::mouseClick(T::handle(window), Qt::LeftButton, {}, QPoint(2, 2));
   });
   feeder.start();
   watchdog.start();
@@ -236,6 +239,40 @@ INSTANTIATE_TEST_SUITE_P(RealInput, DialogKeys, ::testing::ValuesIn(DIALOG_KEYS)
 
 // --- the Escape that ends the data window ------------------------------------------------------
 
+// Forgetting Escape covers the latch, the key still held now and the key as it was held at an
+// event that waits in the queue; the next press counts again.
+TEST_F(RealInputTest, ForgottenEscapeCountsNoLongerUntilItIsPressedAnew) {
+  keyboard_escape_pressed_since_last_query();
+  T::key_press(WIN_MAIN, Qt::Key_Escape);
+  T::key_press(WIN_MAIN, Qt::Key_Shift);
+  ASSERT_EQ(event_poll(), EVENT_KEY_DOWN);
+  ASSERT_EQ(event_get_word_param(), KEY_ESCAPE);
+  ASSERT_TRUE(keyboard_is_key_down(KEY_ESCAPE));
+  keyboard_forget_escape();
+  EXPECT_FALSE(keyboard_escape_pressed_since_last_query());
+  EXPECT_FALSE(keyboard_is_key_down(KEY_ESCAPE)) << "held at the press taken, while Shift waits in the queue";
+  ASSERT_EQ(event_poll(), EVENT_KEY_DOWN);
+  ASSERT_EQ(event_get_word_param(), KEY_SHIFT);
+  EXPECT_FALSE(keyboard_is_key_down(KEY_ESCAPE)) << "held now";
+  T::key_release(WIN_MAIN, Qt::Key_Shift);
+  T::key_release(WIN_MAIN, Qt::Key_Escape);
+  T::key_press(WIN_MAIN, Qt::Key_Escape);
+  while (event_poll() != EVENT_NONE) {
+  }
+  EXPECT_TRUE(keyboard_is_key_down(KEY_ESCAPE));
+  EXPECT_TRUE(keyboard_escape_pressed_since_last_query());
+  T::key_release(WIN_MAIN, Qt::Key_Escape);
+
+  // Scripted input forgets the same way: the entry taken last no longer holds Escape.
+  script_begin();
+  script_push({.code = EVENT_MOUSE_MOVE, .escape = true});
+  event_wait();
+  keyboard_forget_escape();
+  EXPECT_FALSE(keyboard_is_key_down(KEY_ESCAPE));
+  EXPECT_FALSE(keyboard_escape_pressed_since_last_query());
+  script_end();
+}
+
 // An air line through a valve: inlet, pipe, valve, three pipes, outlet. The valve's kv can be
 // calculated once the temperature is known, which its Calculate button asks for.
 constexpr int VALVE_X = 42, LINE_Y = 46;
@@ -316,7 +353,9 @@ TEST_P(EscapeAndTheDataWindow, OnlyAnEscapePressedWhileItIsOpenEndsIt) {
   air_line_through_a_valve();
   run(GetParam().input());
   EXPECT_EQ(window_exists(WIN_DATA), GetParam().data_window_open);
-  if (window_exists(WIN_DATA)) EXPECT_EQ(current_cell_x, VALVE_X);
+  if (window_exists(WIN_DATA)) {
+    EXPECT_EQ(current_cell_x, VALVE_X);
+  }
   GetParam().expect();
 }
 
