@@ -86,6 +86,8 @@ void create_options_controls() {
 
   control_create_button(w, OPTIONS_CANCEL, 240, 350, 100, 24, cancel_text());
   control_create_button(w, OPTIONS_OK, 340, 350, 100, 24, "OK");
+  window_set_default_button(w, OPTIONS_OK);
+  window_set_cancel_button(w, OPTIONS_CANCEL);
 }
 
 void preset_options() {
@@ -161,6 +163,8 @@ void create_palette_dialog_controls() {
   }
   control_create_button(w, GROUPS_CANCEL, 428, 310, 100, 24, cancel_text());
   control_create_button(w, GROUPS_OK, 528, 310, 100, 24, "OK");
+  window_set_default_button(w, GROUPS_OK);
+  window_set_cancel_button(w, GROUPS_CANCEL);
 }
 
 }  // namespace

@@ -34,10 +34,14 @@ constexpr const char* ABOUT_CREDITS[4] = {
 void show_start_picture() {
   window_open(WIN_START, 0, 0, 575, 385, std::string(START_WINDOW_TITLE), WINDOW_CAPTION | WINDOW_CENTRED);
   control_create_image(WIN_START, START_PICTURE, 10, 10, 552, 361, IMAGE_START_PICTURE, true);
-  // Any release of a mouse button ends the start window, wherever it happens.
+  // Any release of a mouse button ends the start window, wherever it happens; so do Enter and
+  // Escape typed in it, and closing it through the desktop.
+  window_set_default_button(WIN_START, WINDOW_KEY_CLOSE);
+  window_set_cancel_button(WIN_START, WINDOW_KEY_CLOSE);
   do {
     event_code = event_wait();
-  } while (event_code != EVENT_LEFT_UP && event_code != EVENT_RIGHT_UP);
+  } while (event_code != EVENT_LEFT_UP && event_code != EVENT_RIGHT_UP &&
+           !(event_code == EVENT_CLOSE && event_get_source_window() == WIN_START));
   window_close(WIN_START);
 }
 
@@ -77,6 +81,8 @@ void show_about_box() {
     control_create_label(WIN_ABOUT, ABOUT_CREDIT_FIRST + 2 * i, 30, 20 + 20 * i, 240, 20, ABOUT_CREDITS[i]);
   control_create_hyperlink(WIN_ABOUT, ABOUT_LINK, 110, 120, 200, 20, std::string(PRODUCT_WEB_ADDRESS));
   control_create_button(WIN_ABOUT, ABOUT_OK, 110, 170, 100, 24, "OK");
+  window_set_default_button(WIN_ABOUT, ABOUT_OK);
+  window_set_cancel_button(WIN_ABOUT, WINDOW_KEY_CLOSE);
   for (;;) {
     event_code = event_wait();
     if (event_code == EVENT_CLOSE) break;

@@ -383,6 +383,8 @@ void run_message_window(int number, const std::string& text, int mark, int x1, i
                     std::string(MESSAGE_WINDOW_TITLE), WINDOW_CAPTION | WINDOW_CLOSE_BOX, 1);
   control_create_label(WIN_MESSAGE, MESSAGE_TEXT, 10, 8, 400, height - 50, text);
   control_create_button(WIN_MESSAGE, MESSAGE_OK, MESSAGE_WINDOW_WIDTH / 2 - 36, height - 30, 76, 24, "OK");
+  window_set_default_button(WIN_MESSAGE, MESSAGE_OK);
+  window_set_cancel_button(WIN_MESSAGE, WINDOW_KEY_CLOSE);
 
   // 6. The main window and the data window wait.
   window_set_disabled(1, true);
@@ -396,6 +398,8 @@ void run_message_window(int number, const std::string& text, int mark, int x1, i
     if (event_code == EVENT_CLOSE) break;
     if (event_code == EVENT_CONTROL && event_get_source_id() == MESSAGE_OK) break;
   }
+  // An Escape typed while the message was shown was the message's.
+  keyboard_forget_escape();
 }
 
 }  // namespace

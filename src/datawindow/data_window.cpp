@@ -296,6 +296,9 @@ void run_component_data_window(int x, int y) {
   snapshot_component_fields(x, y);
   set_menu_state(MENU_STATE_DATA_WINDOW_OPENED);
   build_component_data_window(x, y);
+  // Only an Escape pressed while the window is open ends it, not one pressed before on the main
+  // window, in a menu or in a question.
+  keyboard_forget_escape();
 
   // A click on a control of this window that arrives right after a focus loss (when no repaint
   // came between them) is kept for the next pass instead of being lost.

@@ -92,6 +92,8 @@ void ask_value(bool required, int x, int y, int target_k, int missing_k) {
   control_create_button(window, base + PROMPT_CANCEL, 165, 125, 100, 24, texts.cancel);
   control_create_button(window, base + PROMPT_DONT_KNOW, 265, 125, 100, 24, texts.dont_know);
   control_create_button(window, base + PROMPT_OK, 365, 125, 100, 24, "OK");
+  window_set_default_button(window, base + PROMPT_OK);
+  window_set_cancel_button(window, base + PROMPT_CANCEL);
   control_set_state(base + PROMPT_CHECK_BOX, enter_prompted_values == KEY_YES ? 1 : 0);
 
   window_set_disabled(1, true);
@@ -139,6 +141,8 @@ void ask_value(bool required, int x, int y, int target_k, int missing_k) {
   draw_component_in_colour(x, y, COLOUR_WHITE);
   window_set_disabled(1, false);
   window_close(window);
+  // An Escape typed while the prompt was open was the prompt's, not the data window's.
+  keyboard_forget_escape();
 }
 
 }  // namespace

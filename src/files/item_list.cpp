@@ -231,6 +231,8 @@ void show_item_list_window() {
   control_create_editor(WIN_ITEM_LIST, ITEM_LIST_EDITOR, 6, 6, item_list_window_width - 12,
                         item_list_window_height - 32, 9, true);
   control_set_text(ITEM_LIST_EDITOR, item_list_text);
+  // Escape closes the window as its close box does; Enter belongs to the editor.
+  window_set_cancel_button(WIN_ITEM_LIST, WINDOW_KEY_CLOSE);
   window_set_disabled(MAIN_WINDOW_NUMBER, true);
 
   const std::string save_text = in_language(ITEM_LIST_SAVE_GERMAN, ITEM_LIST_SAVE_SPANISH, ITEM_LIST_SAVE_ENGLISH);

@@ -44,6 +44,9 @@ void ask_save_unsaved_flowsheet() {
                         in_language(SAVEQ_DISCARD_GERMAN, SAVEQ_DISCARD_SPANISH, SAVEQ_DISCARD_ENGLISH));
   control_create_button(WIN_SAVE_QUESTION, SAVEQ_CANCEL, 230, 70, 100, 24,
                         in_language(SAVEQ_CANCEL_GERMAN, SAVEQ_CANCEL_SPANISH, SAVEQ_CANCEL_ENGLISH));
+  // Enter saves, the answer that loses nothing.
+  window_set_default_button(WIN_SAVE_QUESTION, SAVEQ_SAVE);
+  window_set_cancel_button(WIN_SAVE_QUESTION, SAVEQ_CANCEL);
   for (;;) {
     const int code = event_wait();
     if (code == EVENT_CLOSE && event_get_source_window() == WIN_SAVE_QUESTION) break;

@@ -97,7 +97,9 @@ constexpr int DROP_FILES = 15;
 // - Key codes (256/257, key code in the word parameter) come from window 1 only, and not while
 //   a text field or editor has the keyboard focus. Escape is the exception: its press is queued
 //   (256, key 27) for whichever program window it was typed in, text fields included; an Escape
-//   that closes one of the toolkit's own menus or dialogs does not count as pressed. The key
+//   that closes one of the toolkit's own menus or dialogs does not count as pressed. In a window
+//   with dialog keys (window_set_default_button, window_set_cancel_button) Return, keypad Enter
+//   and Escape press the window's buttons instead; such an Escape does not count as pressed. The key
 //   state forgets Shift, Escape and Delete when a window of the program loses the keyboard, and
 //   every mouse and key event tells anew whether Shift is held.
 // - A string field that loses the keyboard focus (not to a menu) queues EVENT_CONTROL with
@@ -131,6 +133,10 @@ int event_get_wheel_delta();
 bool keyboard_is_key_down(int key);
 // True when Escape was pressed since the last call of this function (reading clears it).
 bool keyboard_escape_pressed_since_last_query();
+// Forgets every Escape pressed so far: the latch is cleared, and an Escape still held counts as
+// not held until it is pressed anew. For a loop that must react only to an Escape pressed after
+// it began (or after a window of its own closed).
+void keyboard_forget_escape();
 // Mouse position relative to the inner area of the window, -1 when outside it or when the
 // window does not exist.
 int window_get_cursor_x(int window);
@@ -160,6 +166,17 @@ void window_set_title(int window, const std::string& title);
 std::string window_get_title(int window);
 void window_set_disabled(int window, bool disabled);
 bool window_is_disabled(int window);
+// Dialog keys. Return and keypad Enter typed anywhere in the window (in its text fields too, but
+// not in a multi-line editor, where they begin a new line) press the push button that has the
+// keyboard focus, or else the window's default button; Escape presses its cancel button. A key
+// pressed this way sends the EVENT_CONTROL a click of the button sends (nothing when the button
+// is disabled); WINDOW_KEY_CLOSE in place of a button makes the key act as the close box
+// (EVENT_CLOSE). WINDOW_KEY_NONE (the state of a new window) leaves the key as it is. A key held
+// down presses once.
+constexpr int WINDOW_KEY_NONE = 0;
+constexpr int WINDOW_KEY_CLOSE = -1;
+void window_set_default_button(int window, int control);
+void window_set_cancel_button(int window, int control);
 void window_activate(int window);
 // The number of the active window, or 0 when none of the program's windows is active.
 int window_get_foreground();

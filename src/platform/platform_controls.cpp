@@ -384,6 +384,21 @@ bool is_string_control(const QWidget* widget) {
   return false;
 }
 
+int focused_push_button(int window) {
+  const QWidget* focus = QApplication::focusWidget();
+  for (auto& [number, record] : controls) {
+    if (record.widget.data() == focus && focus) return record.window == window && record.kind == Kind::BUTTON ? number : 0;
+  }
+  return 0;
+}
+
+void click_push_button(int window, int control) {
+  ControlRecord* record = find_control(control);
+  if (!record || record->window != window || record->kind != Kind::BUTTON) return;
+  auto* button = static_cast<QPushButton*>(record->widget.data());
+  if (button->isEnabled()) button->click();
+}
+
 void forget_window_controls(int window) {
   std::erase_if(controls, [window](const auto& entry) { return entry.second.window == window; });
   std::erase_if(option_groups, [window](const auto& entry) { return entry.first.first == window; });

@@ -50,6 +50,7 @@ struct Event {
   std::int64_t word = 0;
   QPoint mouse;  // where the mouse was when the event happened (screen coordinates)
   int keys = 0;  // the keys and buttons held then (KeyState bits)
+  int escape_press = 0;  // the press of Escape held then (its number), 0 when none
 };
 
 QApplication* application = nullptr;
@@ -66,15 +67,19 @@ bool shift_down = false;
 bool escape_down = false;
 bool delete_down = false;
 bool escape_latch = false;
+// Presses of Escape are numbered; those up to escape_forgotten do not count as held (an Escape
+// that closed a menu or pressed a dialog's button, or one the program chose to forget).
+int escape_presses = 0;
+int escape_forgotten = 0;
 constexpr QPoint MOUSE_OUTSIDE(-100000, -100000);
 QPoint last_mouse_global = MOUSE_OUTSIDE;
 Qt::MouseButtons buttons_held;  // as the last mouse event said
 
 // The keys and buttons held, as bits.
-enum KeyState { HELD_SHIFT = 1, HELD_ESCAPE = 2, HELD_DELETE = 4, HELD_LEFT = 8, HELD_RIGHT = 16, HELD_MIDDLE = 32 };
+enum KeyState { HELD_SHIFT = 1, HELD_DELETE = 4, HELD_LEFT = 8, HELD_RIGHT = 16, HELD_MIDDLE = 32 };
 
 int keys_held_now() {
-  return (shift_down ? HELD_SHIFT : 0) | (escape_down ? HELD_ESCAPE : 0) | (delete_down ? HELD_DELETE : 0) |
+  return (shift_down ? HELD_SHIFT : 0) | (delete_down ? HELD_DELETE : 0) |
          (buttons_held.testFlag(Qt::LeftButton) ? HELD_LEFT : 0) |
          (buttons_held.testFlag(Qt::RightButton) ? HELD_RIGHT : 0) |
          (buttons_held.testFlag(Qt::MiddleButton) ? HELD_MIDDLE : 0);
@@ -191,12 +196,23 @@ int mouse_code(QEvent::Type type, Qt::MouseButton button) {
   }
 }
 
-// Notes a key's press or release; a new press of Escape also latches it when `latch` is set.
-void record_key(int key, bool down, bool latch) {
+// The number of the Escape press held now, 0 when Escape is up.
+int escape_press_now() { return escape_down ? escape_presses : 0; }
+
+// Notes a key's press or release. A new press of Escape latches when it counts for the program;
+// one that does not count is forgotten at once.
+void record_key(int key, bool down, bool counts) {
   if (key == KEY_SHIFT) shift_down = down;
   if (key == KEY_DELETE) delete_down = down;
   if (key == KEY_ESCAPE) {
-    if (latch && down && !escape_down) escape_latch = true;
+    if (down && !escape_down) {
+      ++escape_presses;
+      if (counts) {
+        escape_latch = true;
+      } else {
+        escape_forgotten = escape_presses;
+      }
+    }
     escape_down = down;
   }
 }
@@ -213,7 +229,7 @@ class EventMapper : public QObject {
       case QEvent::MouseMove: return mouse(object, static_cast<QMouseEvent*>(event));
       case QEvent::Wheel: return wheel(object, static_cast<QWheelEvent*>(event));
       case QEvent::KeyPress:
-      case QEvent::KeyRelease: key(object, static_cast<QKeyEvent*>(event)); return false;
+      case QEvent::KeyRelease: return key(object, static_cast<QKeyEvent*>(event));
       case QEvent::FocusOut: focus_out(object, static_cast<QFocusEvent*>(event)); return false;
       case QEvent::Close: return close(object, event);
       case QEvent::Resize: resize(object); return false;
@@ -290,39 +306,70 @@ class EventMapper : public QObject {
     return true;
   }
 
-  void key(QObject* object, QKeyEvent* event) {
+  // Returns true when the key was a dialog key of its window, which then takes it.
+  bool key(QObject* object, QKeyEvent* event) {
     // The desktop hands a key event to the toolkit's window object first, which passes the same
     // event on to the widget with the focus: only what reaches a widget counts.
-    if (!object->isWidgetType()) return;
+    if (!object->isWidgetType()) return false;
     // A key event that no widget takes is offered to the parents again; count it once.
     if (event == last_key_event && event->timestamp() == last_key_stamp && event->type() == last_key_type &&
         event->key() == last_key_code)
-      return;
+      return false;
     last_key_event = event;
     last_key_stamp = event->timestamp();
     last_key_type = event->type();
     last_key_code = event->key();
     const int code = windows_key_code(event->key());
     const bool down = event->type() == QEvent::KeyPress;
-    if (event->isAutoRepeat() && !down) return;
+    if (event->isAutoRepeat() && !down) return false;
     auto [number, record] = window_of_object(object);
-    // An Escape that closes one of the toolkit's menus or dialogs is theirs: it is not "pressed"
-    // for the program's loops.
-    record_key(code, down, number != 0);
+    // A dialog key presses its button; an Escape that did so is the dialog's, as one that closes
+    // one of the toolkit's menus or dialogs is theirs: neither is "pressed" for the program's loops.
+    const bool dialog_key = down && record && press_dialog_key(number, *record, event);
+    record_key(code, down, number != 0 && !dialog_key);
     // Every other key tells whether Shift is held (its release may have gone to another program).
     if (code != KEY_SHIFT) shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (number == 0) return;
+    if (number == 0) return false;
+    if (dialog_key) return true;
     // Escape ends the data window and a dragged block wherever it is typed, also in a text
     // field: its press is queued for its window, so that a loop waiting for input sees it at once.
     const QWidget* focus = QApplication::focusWidget();
     const bool typing = focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus));
     if (code == KEY_ESCAPE && down && (typing || number != 1)) {
       queue_event(EVENT_KEY_DOWN, number, 0, 0, code);
-      return;
+      return false;
     }
     // Typing into a text field is the field's business, not the main window's.
-    if (typing) return;
+    if (typing) return false;
     if (number == 1 && code != 0) queue_event(down ? EVENT_KEY_DOWN : EVENT_KEY_UP, 1, 0, 0, code);
+    return false;
+  }
+
+  // Return, keypad Enter and Escape in a window with dialog keys: the key presses the button the
+  // window names for it (Return the focused push button first), or acts as the close box. Returns
+  // false for every other key and where the window names nothing for it; Return in a multi-line
+  // editor begins a new line there.
+  static bool press_dialog_key(int number, WindowRecord& record, const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    int target = WINDOW_KEY_NONE;
+    if (event->key() == Qt::Key_Escape) {
+      target = record.cancel_button;
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (qobject_cast<const QPlainTextEdit*>(QApplication::focusWidget())) return false;
+      target = record.default_button;
+      if (target != WINDOW_KEY_NONE) {
+        if (const int focused = focused_push_button(number)) target = focused;
+      }
+    }
+    if (target == WINDOW_KEY_NONE) return false;
+    // A held key repeats its press; it pressed the button once already.
+    if (event->isAutoRepeat()) return true;
+    if (target == WINDOW_KEY_CLOSE) {
+      if (record.top->isEnabled()) queue_event(EVENT_CLOSE, number);
+    } else {
+      click_push_button(number, target);
+    }
+    return true;
   }
 
   void focus_out(QObject* object, QFocusEvent* event) {
@@ -450,6 +497,7 @@ int take_queued() {
 // while later input waits in the queue, as they are now once the program has caught up.
 QPoint mouse_for_current_event() { return queue.empty() ? last_mouse_global : current.mouse; }
 int keys_for_current_event() { return queue.empty() ? keys_held_now() : current.keys; }
+int escape_press_for_current_event() { return queue.empty() ? escape_press_now() : current.escape_press; }
 
 // Brings a window to the front; the off-screen platform has no stacking order to change.
 void raise_window(QWidget* top) {
@@ -504,7 +552,7 @@ void release_held_back() {
 // other input that is not a mouse move).
 void queue_event(int code, int window, int source_id, int subkind, std::int64_t word) {
   if (scripted || shutting_down) return;
-  const Event event{code, window, source_id, subkind, word, last_mouse_global, keys_held_now()};
+  const Event event{code, window, source_id, subkind, word, last_mouse_global, keys_held_now(), escape_press_now()};
   if (held_press != 0 && is_notification(event)) {
     auto press = std::find_if(queue.rbegin(), queue.rend(), [](const Event& e) { return e.code == held_press; });
     if (press != queue.rend()) {
@@ -730,7 +778,7 @@ bool keyboard_is_key_down(int key) {
   const int held = keys_for_current_event();
   switch (key) {
     case KEY_SHIFT: return held & HELD_SHIFT;
-    case KEY_ESCAPE: return held & HELD_ESCAPE;
+    case KEY_ESCAPE: return escape_press_for_current_event() > escape_forgotten;
     case KEY_DELETE: return held & HELD_DELETE;
     case KEY_LEFT_BUTTON: return held & HELD_LEFT;
     case KEY_RIGHT_BUTTON: return held & HELD_RIGHT;
@@ -743,6 +791,12 @@ bool keyboard_escape_pressed_since_last_query() {
   const bool pressed = escape_latch;
   escape_latch = false;
   return pressed;
+}
+
+void keyboard_forget_escape() {
+  escape_latch = false;
+  escape_forgotten = escape_presses;
+  if (scripted) script_input.escape = false;
 }
 
 namespace {
@@ -862,6 +916,14 @@ void window_set_disabled(int window, bool disabled) {
 bool window_is_disabled(int window) {
   WindowRecord* record = find_window(window);
   return record && !record->top->isEnabled();
+}
+
+void window_set_default_button(int window, int control) {
+  if (WindowRecord* record = find_window(window)) record->default_button = control;
+}
+
+void window_set_cancel_button(int window, int control) {
+  if (WindowRecord* record = find_window(window)) record->cancel_button = control;
 }
 
 void window_activate(int window) {

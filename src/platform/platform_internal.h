@@ -43,6 +43,8 @@ struct WindowRecord {
   int flags = 0;
   QSize last_size;
   bool drops = false;
+  int default_button = WINDOW_KEY_NONE;  // what Return and keypad Enter press
+  int cancel_button = WINDOW_KEY_NONE;   // what Escape presses
 };
 
 extern std::map<int, WindowRecord> windows;
@@ -65,6 +67,10 @@ void forget_window_controls(int window);
 void forget_draw_target();
 int control_number_of(const QWidget* widget);
 bool is_string_control(const QWidget* widget);
+// The push button (not a picture button) of the window that has the keyboard focus, 0 when none.
+int focused_push_button(int window);
+// Clicks a push button of the window as the mouse does, when it exists and is enabled.
+void click_push_button(int window, int control);
 
 // A picture by number, nullptr when none.
 QImage* find_sprite(int sprite);

@@ -94,6 +94,8 @@ void ask_temperature_direction(int x, int y, std::string_view which) {
   control_create_option(w, DIRECTION_OPTION_LOWER, 20, 48, 440, 20, texts.lower, DIRECTION_OPTION_GROUP);
   control_create_button(w, DIRECTION_CANCEL, 295, 100, 100, 24, texts.cancel);
   control_create_button(w, DIRECTION_OK, 395, 100, 100, 24, "OK");
+  window_set_default_button(w, DIRECTION_OK);
+  window_set_cancel_button(w, DIRECTION_CANCEL);
   control_set_state(DIRECTION_OPTION_HIGHER, 1);
   control_set_state(DIRECTION_OPTION_LOWER, 0);
   window_set_disabled(1, true);
@@ -130,6 +132,8 @@ void ask_temperature_direction(int x, int y, std::string_view which) {
   result_text = answer;
   window_set_disabled(1, false);
   window_close(w);
+  // An Escape typed while the question was open was the question's.
+  keyboard_forget_escape();
   draw_component_in_colour(x, y, COLOUR_WHITE);
   screen_present(1);
 }
