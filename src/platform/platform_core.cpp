@@ -61,6 +61,9 @@ std::string first_parameter;
 std::deque<Event> queue;
 Event current;
 
+// The program's main window: every other window opened while it exists stays above it.
+constexpr int MAIN_WINDOW = 1;
+
 // Keys from the layer's own record of presses and releases.
 bool shift_down = false;
 bool escape_down = false;
@@ -778,8 +781,14 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   inner_width = std::max(1, inner_width);
   inner_height = std::max(1, inner_height);
 
+  // The window the desktop keeps this one above: the owner the program names, else the main
+  // window while it exists. Only a dialog or tool window names it to the window manager (an
+  // X11 desktop writes WM_TRANSIENT_FOR for those alone), so every such window is a dialog.
+  int keeper = find_window(owner) ? owner : 0;
+  if (keeper == 0 && window != MAIN_WINDOW && find_window(MAIN_WINDOW)) keeper = MAIN_WINDOW;
+
   auto* top = new QWidget(nullptr);
-  Qt::WindowFlags window_flags = Qt::Window | Qt::CustomizeWindowHint;
+  Qt::WindowFlags window_flags = (keeper != 0 ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
   if (flags & WINDOW_TOOL) window_flags |= Qt::Tool;
   if (flags & WINDOW_CAPTION) window_flags |= Qt::WindowTitleHint;
   if (flags & WINDOW_CLOSE_BOX) window_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -811,11 +820,11 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
     y = around.y() + (around.height() - inner_height) / 2;
   }
   top->move(x, y);
-  if (WindowRecord* owner_record = find_window(record.owner)) {
+  if (WindowRecord* keeper_record = find_window(keeper)) {
     top->winId();
-    owner_record->top->winId();
-    if (top->windowHandle() && owner_record->top->windowHandle())
-      top->windowHandle()->setTransientParent(owner_record->top->windowHandle());
+    keeper_record->top->winId();
+    if (top->windowHandle() && keeper_record->top->windowHandle())
+      top->windowHandle()->setTransientParent(keeper_record->top->windowHandle());
   }
   top->show();
   raise_window(top);
