@@ -204,6 +204,8 @@ void record_key(int key, bool down, bool latch) {
   }
 }
 
+void end_press_without_release(int release);
+
 // Turns the toolkit's events into the program's events.
 class EventMapper : public QObject {
  public:
@@ -261,7 +263,11 @@ class EventMapper : public QObject {
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
     shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (!record->top->isEnabled() && is_background(object, *record)) return true;
+    if (!record->top->isEnabled() && is_background(object, *record)) {
+      // A disabled window sends no mouse codes; a release dropped here still ends its press.
+      if (event->type() == QEvent::MouseButtonRelease) end_press_without_release(mouse_code(event->type(), event->button()));
+      return true;
+    }
     if (editor_right_button(object, event, number)) return true;
     if (!is_background(object, *record)) return false;
     if (passed_on_by_a_control(object, *record, event)) return false;
@@ -498,6 +504,31 @@ void release_held_back() {
   }
 }
 
+Qt::MouseButton button_of(int press) {
+  switch (press) {
+    case EVENT_LEFT_DOWN: return Qt::LeftButton;
+    case EVENT_RIGHT_DOWN: return Qt::RightButton;
+    case EVENT_MIDDLE_DOWN: return Qt::MiddleButton;
+    default: return Qt::NoButton;
+  }
+}
+
+// The press held open is over once its button is up, also when its release never reached the
+// queue (dropped on a disabled window, taken by one of the toolkit's menus): what was held back
+// for it goes out now instead of waiting for the next input.
+void end_press_if_released() {
+  if (held_press != 0 && !buttons_held.testFlag(button_of(held_press))) end_press_without_release(release_of(held_press));
+}
+
+}  // namespace
+
+namespace {
+// Ends the press held open by a release that will not be queued.
+void end_press_without_release(int release) {
+  if (held_press == 0 || release != release_of(held_press)) return;
+  held_press = 0;
+  release_held_back();
+}
 }  // namespace
 
 // The loops read "the event after the press" as the user's next step (a move, the release), so
@@ -675,10 +706,12 @@ int event_wait() {
   while (queue.empty()) {
     if (idle_hook) {
       QCoreApplication::processEvents();
+      end_press_if_released();
       if (queue.empty()) idle_hook();
       continue;
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    end_press_if_released();
   }
   return take_queued();
 }
@@ -701,6 +734,7 @@ int event_poll() {
     return current.code;
   }
   QCoreApplication::processEvents();
+  end_press_if_released();
   if (queue.empty()) {
     current = Event{};
     return EVENT_NONE;

@@ -1,6 +1,7 @@
 // The windows of the program and the window manager: every window opened while the main window
 // exists belongs to it, so that a click on the main window never hides it; the disclaimer, shown
-// before the main window exists, has a title bar and no boxes.
+// before the main window exists, has a title bar and no boxes; and a press whose release goes to a
+// disabled window does not hold back the window notifications that follow.
 #include "real_input_fixture.h"
 
 #include <QTimer>
@@ -184,6 +185,29 @@ TEST_F(RealInputTest, TheDisclaimerHasATitleBarAndNoBoxes) {
   platform_testing::set_idle_hook({});
   EXPECT_TRUE(left.empty());
   EXPECT_FALSE(window_exists(WIN_DISCLAIMER));
+}
+
+// A right press into the palette margin opens the palette selection, which disables the main
+// window; the release then reaches a disabled window and never becomes an event. The press ends
+// with it all the same: window notifications that follow reach the program at once, not only
+// after the next click.
+TEST_F(RealInputTest, AReleaseOnTheDisabledMainWindowEndsItsPress) {
+  int pending_after_activation = -1;
+  run({T::press_at(T::in_palette_margin(), Qt::RightButton),
+       [] {
+         ASSERT_TRUE(window_exists(WIN_PALETTE_GROUPS));
+         ASSERT_TRUE(window_is_disabled(WIN_MAIN));
+         T::release(WIN_MAIN, T::in_palette_margin(), Qt::RightButton);
+       },
+       [&pending_after_activation] {
+         T::activate(WIN_MAIN);
+         T::activate(WIN_PALETTE_GROUPS);
+         pending_after_activation = platform_testing::pending_events();
+       },
+       T::click_control(GROUPS_CANCEL)});
+  EXPECT_GT(pending_after_activation, 0) << "the activations were held back for a press that had ended";
+  EXPECT_FALSE(window_exists(WIN_PALETTE_GROUPS));
+  EXPECT_FALSE(window_is_disabled(WIN_MAIN));
 }
 
 }  // namespace
