@@ -265,7 +265,8 @@ class EventMapper : public QObject {
     shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
     if (!record->top->isEnabled() && is_background(object, *record)) {
       // A disabled window sends no mouse codes; a release dropped here still ends its press.
-      if (event->type() == QEvent::MouseButtonRelease) end_press_without_release(mouse_code(event->type(), event->button()));
+      if (event->type() == QEvent::MouseButtonRelease)
+        end_press_without_release(mouse_code(event->type(), event->button()));
       return true;
     }
     if (editor_right_button(object, event, number)) return true;
@@ -513,22 +514,21 @@ Qt::MouseButton button_of(int press) {
   }
 }
 
-// The press held open is over once its button is up, also when its release never reached the
-// queue (dropped on a disabled window, taken by one of the toolkit's menus): what was held back
-// for it goes out now instead of waiting for the next input.
-void end_press_if_released() {
-  if (held_press != 0 && !buttons_held.testFlag(button_of(held_press))) end_press_without_release(release_of(held_press));
-}
-
-}  // namespace
-
-namespace {
-// Ends the press held open by a release that will not be queued.
+// Ends the press held open by a release that will not be queued: what was held back for it goes
+// out now instead of waiting for the next input.
 void end_press_without_release(int release) {
   if (held_press == 0 || release != release_of(held_press)) return;
   held_press = 0;
   release_held_back();
 }
+
+// The press held open is over once its button is up, also when its release never reached the
+// queue (dropped on a disabled window, taken by one of the toolkit's menus).
+void end_press_if_released() {
+  if (held_press != 0 && !buttons_held.testFlag(button_of(held_press)))
+    end_press_without_release(release_of(held_press));
+}
+
 }  // namespace
 
 // The loops read "the event after the press" as the user's next step (a move, the release), so

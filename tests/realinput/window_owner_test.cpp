@@ -142,7 +142,9 @@ TEST_P(OwnedWindows, StayAboveTheMainWindowAndLeaveItAsItWasWhenTheyClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealInput, OwnedWindows, ::testing::ValuesIn(OWNED_WINDOWS),
-                         [](const ::testing::TestParamInfo<OwnedWindow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OwnedWindow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // An owned window opens where the program asked, and reads back the same frame position.
 TEST_F(RealInputTest, AnOwnedWindowReadsBackThePositionItWasOpenedAt) {
