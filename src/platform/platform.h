@@ -155,6 +155,8 @@ constexpr int WINDOW_TOOL = 32;         // small tool window
 
 // Opens a window with the given inner size. x, y is the frame's top-left corner on the screen
 // (ignored with WINDOW_CENTRED). owner 0 means none. Replaces a window of the same number.
+// The window manager keeps a window above its owner, and one without owner above window 1 when
+// window 1 exists; a window opened while window 1 does not exist stands alone.
 void window_open(int window, int x, int y, int inner_width, int inner_height,
                  const std::string& title, int flags);
 void window_open_owned(int window, int x, int y, int inner_width, int inner_height,

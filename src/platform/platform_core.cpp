@@ -62,6 +62,9 @@ std::string first_parameter;
 std::deque<Event> queue;
 Event current;
 
+// The program's main window: every other window opened while it exists stays above it.
+constexpr int MAIN_WINDOW = 1;
+
 // Keys from the layer's own record of presses and releases.
 bool shift_down = false;
 bool escape_down = false;
@@ -217,6 +220,8 @@ void record_key(int key, bool down, bool counts) {
   }
 }
 
+void end_press_without_release(int release);
+
 // Turns the toolkit's events into the program's events.
 class EventMapper : public QObject {
  public:
@@ -274,7 +279,12 @@ class EventMapper : public QObject {
     if (!record) return false;
     last_mouse_global = event->globalPosition().toPoint();
     shift_down = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (!record->top->isEnabled() && is_background(object, *record)) return true;
+    if (!record->top->isEnabled() && is_background(object, *record)) {
+      // A disabled window sends no mouse codes; a release dropped here still ends its press.
+      if (event->type() == QEvent::MouseButtonRelease)
+        end_press_without_release(mouse_code(event->type(), event->button()));
+      return true;
+    }
     if (editor_right_button(object, event, number)) return true;
     if (!is_background(object, *record)) return false;
     if (passed_on_by_a_control(object, *record, event)) return false;
@@ -543,6 +553,30 @@ void release_held_back() {
   }
 }
 
+Qt::MouseButton button_of(int press) {
+  switch (press) {
+    case EVENT_LEFT_DOWN: return Qt::LeftButton;
+    case EVENT_RIGHT_DOWN: return Qt::RightButton;
+    case EVENT_MIDDLE_DOWN: return Qt::MiddleButton;
+    default: return Qt::NoButton;
+  }
+}
+
+// Ends the press held open by a release that will not be queued: what was held back for it goes
+// out now instead of waiting for the next input.
+void end_press_without_release(int release) {
+  if (held_press == 0 || release != release_of(held_press)) return;
+  held_press = 0;
+  release_held_back();
+}
+
+// The press held open is over once its button is up, also when its release never reached the
+// queue (dropped on a disabled window, taken by one of the toolkit's menus).
+void end_press_if_released() {
+  if (held_press != 0 && !buttons_held.testFlag(button_of(held_press)))
+    end_press_without_release(release_of(held_press));
+}
+
 }  // namespace
 
 // The loops read "the event after the press" as the user's next step (a move, the release), so
@@ -720,10 +754,12 @@ int event_wait() {
   while (queue.empty()) {
     if (idle_hook) {
       QCoreApplication::processEvents();
+      end_press_if_released();
       if (queue.empty()) idle_hook();
       continue;
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    end_press_if_released();
   }
   return take_queued();
 }
@@ -746,6 +782,7 @@ int event_poll() {
     return current.code;
   }
   QCoreApplication::processEvents();
+  end_press_if_released();
   if (queue.empty()) {
     current = Event{};
     return EVENT_NONE;
@@ -832,8 +869,14 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   inner_width = std::max(1, inner_width);
   inner_height = std::max(1, inner_height);
 
+  // The window the desktop keeps this one above: the owner the program names, else the main
+  // window while it exists. Only a dialog or tool window names it to the window manager (an
+  // X11 desktop writes WM_TRANSIENT_FOR for those alone), so every such window is a dialog.
+  int keeper = find_window(owner) ? owner : 0;
+  if (keeper == 0 && window != MAIN_WINDOW && find_window(MAIN_WINDOW)) keeper = MAIN_WINDOW;
+
   auto* top = new QWidget(nullptr);
-  Qt::WindowFlags window_flags = Qt::Window | Qt::CustomizeWindowHint;
+  Qt::WindowFlags window_flags = (keeper != 0 ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
   if (flags & WINDOW_TOOL) window_flags |= Qt::Tool;
   if (flags & WINDOW_CAPTION) window_flags |= Qt::WindowTitleHint;
   if (flags & WINDOW_CLOSE_BOX) window_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -865,11 +908,11 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
     y = around.y() + (around.height() - inner_height) / 2;
   }
   top->move(x, y);
-  if (WindowRecord* owner_record = find_window(record.owner)) {
+  if (WindowRecord* keeper_record = find_window(keeper)) {
     top->winId();
-    owner_record->top->winId();
-    if (top->windowHandle() && owner_record->top->windowHandle())
-      top->windowHandle()->setTransientParent(owner_record->top->windowHandle());
+    keeper_record->top->winId();
+    if (top->windowHandle() && keeper_record->top->windowHandle())
+      top->windowHandle()->setTransientParent(keeper_record->top->windowHandle());
   }
   top->show();
   raise_window(top);
