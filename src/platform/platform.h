@@ -263,9 +263,11 @@ int math_truncate(double value);
 // ---------------------------------------------------------------------------------------------
 // Controls (children of a window at absolute positions)
 // ---------------------------------------------------------------------------------------------
-// The one-line text of a button, label or drop-down list that is wider than the control is shown
-// in a smaller font (down to MIN_FIT_FONT_POINTS), so that it is readable whole at the control's
-// fixed size.
+// The text of a control (button, check box, option button, frame caption, label, link, drop-down
+// list) that does not fit the control is shown in a smaller font (down to MIN_FIT_FONT_POINTS),
+// so that it is readable whole at the control's fixed size. A label's room ends inside its window
+// and above any other control that lies in its way below its top: the lines it breaks never run
+// into that control.
 constexpr double MIN_FIT_FONT_POINTS = 6.0;
 
 // A push button; its caption is centred, or left-aligned when asked.
