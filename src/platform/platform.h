@@ -168,6 +168,10 @@ int window_get_top(int window);
 int window_get_inner_width(int window);
 int window_get_inner_height(int window);
 void window_resize(int window, int inner_width, int inner_height);
+// The smallest size to which the user or the program can bring a sizable window: its area below
+// the menu bar (where its controls, toolbar and status bar lie) keeps at least width x height
+// pixels. A window that is smaller grows to it at once.
+void window_set_minimum_area(int window, int width, int height);
 bool window_is_maximised(int window);
 // A number that stays the same while the window exists (0 when it does not).
 std::uintptr_t window_get_handle(int window);
