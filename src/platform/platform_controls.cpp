@@ -117,7 +117,8 @@ QRect label_room(QLabel* label, int window) {
   for (auto& [number, record] : controls) {
     QWidget* other = record.widget.data();
     if (record.window != window || !other || other == label || record.kind == Kind::FRAME) continue;
-    if (other->y() > area.y() && other->geometry().intersects(area)) room.setBottom(std::min(room.bottom(), other->y() - 1));
+    if (other->y() > area.y() && other->geometry().intersects(area))
+      room.setBottom(std::min(room.bottom(), other->y() - 1));
   }
   return room;
 }
@@ -173,8 +174,10 @@ bool text_fits(QWidget* widget, Kind kind, int window) {
 
 // Gives a control the application's font size, or where its text does not fit (see text_fits)
 // the largest smaller size, in half points and not below MIN_FIT_FONT_POINTS, at which it does.
-// The control's own font otherwise stays (a link keeps its underline).
+// The control's own font otherwise stays (a link keeps its underline). Fields, editors and
+// pictures keep their fonts: what they show is the user's.
 void fit_font(QWidget* widget, Kind kind, int window) {
+  if (kind == Kind::STRING || kind == Kind::EDITOR || kind == Kind::IMAGE || kind == Kind::IMAGE_BUTTON) return;
   QFont font = widget->font();
   double points = QApplication::font().pointSizeF();
   for (;;) {

@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QSize>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "real_input_fixture.h"
 
@@ -64,7 +62,8 @@ TEST_F(MainWindowSizeTest, EveryPaletteRowAndTheStatusBarShowWholeAtAnySize) {
     SCOPED_TRACE(c.name);
     if (c.two_rows) {
       for (const PaletteFamily& family : palette_families) {
-        *family.flag = (family.flag == &palette_show_pipes || family.flag == &palette_show_tees) ? std::string(KEY_SET) : std::string(KEY_NOT_SET);
+        const bool shown = family.flag == &palette_show_pipes || family.flag == &palette_show_tees;
+        *family.flag = std::string(shown ? KEY_SET : KEY_NOT_SET);
         for (const int code : family.codes)
           if (control_exists(code)) control_remove(code);
       }
