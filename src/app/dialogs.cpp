@@ -153,12 +153,16 @@ void create_palette_dialog_controls() {
     const int row = left ? family : family - LEFT_COLUMN_ROWS;
     const int icons_x = left ? 10 : 300;
     const int box_x = left ? 130 : 420;
+    // The right column's boxes reach further towards the window's edge: its longest label
+    // (strainers and sight glasses) needs more than 160 pixels to stay readable.
+    const int box_width = left ? 160 : 200;
     for (int i = 0; i < 4; ++i) {
       const int code = palette_families[family].codes[i];
       control_create_image_button(w, GROUPS_ICON_BASE + code, icons_x + PALETTE_BUTTON_SIZE * i, 10 + 28 * row,
                                   PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE, code);
     }
-    control_create_checkbox(w, GROUPS_CHECK_BOXES[family], box_x, 15 + 28 * row, 160, 20, family_label(family));
+    control_create_checkbox(w, GROUPS_CHECK_BOXES[family], box_x, 15 + 28 * row, box_width, 20,
+                            family_label(family));
     control_set_state(GROUPS_CHECK_BOXES[family], *palette_families[family].flag == KEY_SET ? 1 : 0);
   }
   control_create_button(w, GROUPS_CANCEL, 428, 310, 100, 24, cancel_text());

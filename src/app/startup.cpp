@@ -1,6 +1,7 @@
 // Start-up, the main window with toolbar, status bar and palette, and the orderly end.
 #include "app/startup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -113,12 +114,15 @@ std::string folder_with_separator(const std::string& path) {
 bool family_shown(const PaletteFamily& family) { return *family.flag == KEY_SET; }
 
 // Creates (create = true) or moves the buttons of the shown families, row by row from y = 30
-// at the right edge of window 1.
+// at the right edge of window 1. The palette does not scroll, so the window keeps the size at
+// which every row shows, and the status bar's field beside the palette.
 void lay_out_palette(bool create) {
   const int w = window_inner_width;
+  int rows = 0;
   for (int f = 0; f < PALETTE_FAMILY_COUNT; ++f) {
     const int y = palette_row_top(f);
     if (y < 0) continue;
+    ++rows;
     for (int i = 0; i < 4; ++i) {
       const int code = palette_families[f].codes[i];
       const int x = w - 4 * PALETTE_BUTTON_SIZE + i * PALETTE_BUTTON_SIZE;
@@ -128,6 +132,8 @@ void lay_out_palette(bool create) {
         control_move(code, x, y, PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE);
     }
   }
+  window_set_minimum_area(WIN_MAIN, PALETTE_MARGIN + STATUS_FIELD_WIDTH,
+                          CANVAS_TOP + PALETTE_BUTTON_SIZE * std::max(rows, 1));
 }
 
 }  // namespace

@@ -187,6 +187,10 @@ int window_get_top(int window);
 int window_get_inner_width(int window);
 int window_get_inner_height(int window);
 void window_resize(int window, int inner_width, int inner_height);
+// The smallest size to which the user or the program can bring a sizable window: its area below
+// the menu bar (where its controls, toolbar and status bar lie) keeps at least width x height
+// pixels. A window that is smaller grows to it at once.
+void window_set_minimum_area(int window, int width, int height);
 bool window_is_maximised(int window);
 // A number that stays the same while the window exists (0 when it does not).
 std::uintptr_t window_get_handle(int window);
@@ -282,9 +286,11 @@ int math_truncate(double value);
 // ---------------------------------------------------------------------------------------------
 // Controls (children of a window at absolute positions)
 // ---------------------------------------------------------------------------------------------
-// The one-line text of a button, label or drop-down list that is wider than the control is shown
-// in a smaller font (down to MIN_FIT_FONT_POINTS), so that it is readable whole at the control's
-// fixed size.
+// The text of a control (button, check box, option button, frame caption, label, link, drop-down
+// list) that does not fit the control is shown in a smaller font (down to MIN_FIT_FONT_POINTS),
+// so that it is readable whole at the control's fixed size. A label's room ends inside its window
+// and above any other control that lies in its way below its top: the lines it breaks never run
+// into that control.
 constexpr double MIN_FIT_FONT_POINTS = 6.0;
 
 // A push button; its caption is centred, or left-aligned when asked.

@@ -105,57 +105,115 @@ T* control_as(int control, Kind kind) {
   return static_cast<T*>(record->widget.data());
 }
 
-// Puts a new control in place of any control of the same number.
+// The part of a control that lies inside its window's inner area.
+QRect visible_area(const QWidget* widget) { return widget->geometry() & widget->parentWidget()->rect(); }
+
+// The room a label has for its text, in its window's inner area: its contents inside the window,
+// down to the top of the first other control below its top that lies in its way (a frame
+// excepted, which holds other controls), so that lines it breaks never run into that control.
+QRect label_room(QLabel* label, int window) {
+  QRect room = label->contentsRect().translated(label->pos()) & label->parentWidget()->rect();
+  const QRect area = label->geometry();
+  for (auto& [number, record] : controls) {
+    QWidget* other = record.widget.data();
+    if (record.window != window || !other || other == label || record.kind == Kind::FRAME) continue;
+    if (other->y() > area.y() && other->geometry().intersects(area))
+      room.setBottom(std::min(room.bottom(), other->y() - 1));
+  }
+  return room;
+}
+
+// True when a control shows its text whole in its present font: a button's caption within its
+// contents less a pixel each side; a check box or option button with its indicator (its size
+// hint) within its width; a frame's caption within its width; a drop-down list's every entry
+// within its edit field; a label's text, its lines broken where it breaks lines, within its room.
+bool text_fits(QWidget* widget, Kind kind, int window) {
+  const QFontMetrics metrics = widget->fontMetrics();
+  const QRect visible = visible_area(widget);
+  switch (kind) {
+    case Kind::BUTTON: {
+      auto* button = static_cast<QPushButton*>(widget);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.rect = button->rect();
+      const QRect contents =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).translated(button->pos()) &
+          button->parentWidget()->rect();
+      return metrics.horizontalAdvance(button->text()) <= contents.width() - 2 &&
+             metrics.height() <= contents.height();
+    }
+    case Kind::CHECKBOX:
+    case Kind::OPTION:
+      return static_cast<QAbstractButton*>(widget)->text().isEmpty() ||
+             (widget->sizeHint().width() <= visible.width() && metrics.height() <= visible.height());
+    case Kind::FRAME:
+      return static_cast<QGroupBox*>(widget)->title().isEmpty() ||
+             widget->minimumSizeHint().width() <= visible.width();
+    case Kind::DROPDOWN: {
+      auto* list = static_cast<QComboBox*>(widget);
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      option.rect = list->rect();
+      const QRect field =
+          list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i)
+        if (metrics.horizontalAdvance(list->itemText(i)) > field.width()) return false;
+      return true;
+    }
+    case Kind::LABEL:
+    case Kind::HYPERLINK: {
+      auto* label = static_cast<QLabel*>(widget);
+      if (label->text().isEmpty()) return true;
+      const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect text = metrics.boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+      return label_room(label, window).contains(text);
+    }
+    default: return true;
+  }
+}
+
+// Gives a control the application's font size, or where its text does not fit (see text_fits)
+// the largest smaller size, in half points and not below MIN_FIT_FONT_POINTS, at which it does.
+// The control's own font otherwise stays (a link keeps its underline). Fields, editors and
+// pictures keep their fonts: what they show is the user's.
+void fit_font(QWidget* widget, Kind kind, int window) {
+  if (kind == Kind::STRING || kind == Kind::EDITOR || kind == Kind::IMAGE || kind == Kind::IMAGE_BUTTON) return;
+  QFont font = widget->font();
+  double points = QApplication::font().pointSizeF();
+  for (;;) {
+    if (font.pointSizeF() != points) {
+      font.setPointSizeF(points);
+      widget->setFont(font);
+    }
+    if (points <= MIN_FIT_FONT_POINTS || text_fits(widget, kind, window)) return;
+    points = std::max(MIN_FIT_FONT_POINTS, points - 0.5);
+  }
+}
+
+void fit_font(int control) {
+  auto it = controls.find(control);
+  if (it != controls.end() && it->second.widget) fit_font(it->second.widget.data(), it->second.kind, it->second.window);
+}
+
+// The labels of a window whose room `area` cuts into or gives back: their texts are fitted anew.
+void refit_labels_over(int window, const QRect& area, const QWidget* except) {
+  for (auto& [number, record] : controls) {
+    QWidget* widget = record.widget.data();
+    if (record.window != window || !widget || widget == except) continue;
+    if ((record.kind == Kind::LABEL || record.kind == Kind::HYPERLINK) && widget->geometry().intersects(area))
+      fit_font(widget, record.kind, window);
+  }
+}
+
+// Puts a new control in place of any control of the same number. Labels it lies over get their
+// texts fitted again (their room may end at it).
 template <typename T>
 T* add_control(int window, int control, Kind kind, int x, int y, int w, int h, T* widget) {
   widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
   widget->show();
   controls[control] = ControlRecord{widget, window, kind};
+  refit_labels_over(window, widget->geometry(), widget);
   return widget;
-}
-
-// The width a control has for its one-line text: a button's contents less a pixel each side, a
-// label's contents, a drop-down list's edit field.
-int text_room(QWidget* widget) {
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2;
-  }
-  if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.rect = list->rect();
-    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
-  }
-  return widget->contentsRect().width();
-}
-
-// Gives the widget the application's font, or where `texts` do not all fit its room, the largest
-// smaller size (in half points, not below MIN_FIT_FONT_POINTS) at which they do.
-void fit_font(QWidget* widget, const QStringList& texts) {
-  QFont font = QApplication::font();
-  const int room = text_room(widget);
-  auto fits = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    for (const QString& text : texts)
-      if (metrics.horizontalAdvance(text) > room) return false;
-    return true;
-  };
-  for (double points = font.pointSizeF(); !fits(font) && points > MIN_FIT_FONT_POINTS;) {
-    points = std::max(MIN_FIT_FONT_POINTS, points - 0.5);
-    font.setPointSizeF(points);
-  }
-  widget->setFont(font);
-}
-
-void fit_font(QWidget* widget, const QString& text) { fit_font(widget, QStringList{text}); }
-
-void fit_dropdown_font(QComboBox* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
-  fit_font(list, texts);
 }
 
 QWidget* prepare(int window, int control) {
@@ -439,7 +497,7 @@ void control_create_button(int window, int control, int x, int y, int w, int h, 
   if (!parent) return;
   auto* button = add_control(window, control, Kind::BUTTON, x, y, w, h, new QPushButton(to_qstring(text), parent));
   if (left_aligned) button->setStyleSheet(QStringLiteral("text-align: left"));
-  fit_font(button, button->text());
+  fit_font(button, Kind::BUTTON, window);
   QObject::connect(button, &QPushButton::clicked, click_sender(window, control));
 }
 
@@ -459,6 +517,7 @@ void control_create_checkbox(int window, int control, int x, int y, int w, int h
   QWidget* parent = prepare(window, control);
   if (!parent) return;
   auto* box = add_control(window, control, Kind::CHECKBOX, x, y, w, h, new QCheckBox(to_qstring(text), parent));
+  fit_font(box, Kind::CHECKBOX, window);
   QObject::connect(box, &QCheckBox::clicked, click_sender(window, control));
 }
 
@@ -468,6 +527,7 @@ void control_create_option(int window, int control, int x, int y, int w, int h, 
   auto* option =
       add_control(window, control, Kind::OPTION, x, y, w, h, new QRadioButton(to_qstring(text), parent));
   option->setAutoExclusive(false);
+  fit_font(option, Kind::OPTION, window);
   QPointer<QButtonGroup>& buttons = option_groups[{window, group}];
   if (!buttons) {
     buttons = new QButtonGroup(parent);
@@ -482,6 +542,7 @@ void control_create_frame(int window, int control, int x, int y, int w, int h, c
   if (!parent) return;
   auto* frame = add_control(window, control, Kind::FRAME, x, y, w, h, new QGroupBox(to_qstring(caption), parent));
   frame->lower();
+  fit_font(frame, Kind::FRAME, window);
 }
 
 void control_create_label(int window, int control, int x, int y, int w, int h, const std::string& text, bool sunken) {
@@ -495,7 +556,7 @@ void control_create_label(int window, int control, int x, int y, int w, int h, c
   // than one line; a one-line label keeps its text on its line.
   label->setWordWrap(h >= 2 * label->fontMetrics().height());
   if (sunken) make_sunken(label);
-  if (!label->wordWrap()) fit_font(label, label->text());
+  fit_font(label, Kind::LABEL, window);
 }
 
 void control_create_image(int window, int control, int x, int y, int w, int h, int image, bool sunken) {
@@ -539,6 +600,7 @@ void control_create_hyperlink(int window, int control, int x, int y, int w, int 
   auto* link =
       add_control(window, control, Kind::HYPERLINK, x, y, w, h, new Hyperlink(parent, click_sender(window, control)));
   link->setText(to_qstring(text));
+  fit_font(link, Kind::HYPERLINK, window);
 }
 
 bool control_exists(int control) { return find_control(control) != nullptr; }
@@ -547,15 +609,28 @@ void control_remove(int control) {
   ControlRecord* record = find_control(control);
   if (!record) return;
   QWidget* widget = record->widget.data();
+  const int window = record->window;
+  const QRect area = widget->geometry();
   controls.erase(control);
   const bool was_closing = closing_window;
   closing_window = true;  // a string field removed by the program sends no focus loss
   delete widget;
   closing_window = was_closing;
+  refit_labels_over(window, area, nullptr);
 }
 
 void control_move(int control, int x, int y, int w, int h) {
-  if (ControlRecord* record = find_control(control)) record->widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
+  ControlRecord* record = find_control(control);
+  if (!record) return;
+  QWidget* widget = record->widget.data();
+  const QRect before = widget->geometry();
+  widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
+  if (widget->geometry() == before) return;
+  // The texts of the control and of the labels it left or now lies over are fitted anew.
+  const int window = record->window;
+  fit_font(widget, record->kind, window);
+  refit_labels_over(window, before, widget);
+  refit_labels_over(window, widget->geometry(), widget);
 }
 
 void control_set_text(int control, const std::string& text) {
@@ -565,20 +640,21 @@ void control_set_text(int control, const std::string& text) {
   QWidget* widget = record->widget.data();
   switch (record->kind) {
     case Kind::BUTTON:
-      static_cast<QAbstractButton*>(widget)->setText(value);
-      fit_font(widget, value);
-      break;
-    case Kind::IMAGE_BUTTON:
     case Kind::CHECKBOX:
-    case Kind::OPTION: static_cast<QAbstractButton*>(widget)->setText(value); break;
-    case Kind::FRAME: static_cast<QGroupBox*>(widget)->setTitle(value); break;
-    case Kind::LABEL: {
-      auto* label = static_cast<QLabel*>(widget);
-      label->setText(value);
-      if (!label->wordWrap()) fit_font(label, value);
+    case Kind::OPTION:
+      static_cast<QAbstractButton*>(widget)->setText(value);
+      fit_font(widget, record->kind, record->window);
       break;
-    }
-    case Kind::HYPERLINK: static_cast<QLabel*>(widget)->setText(value); break;
+    case Kind::IMAGE_BUTTON: static_cast<QAbstractButton*>(widget)->setText(value); break;
+    case Kind::FRAME:
+      static_cast<QGroupBox*>(widget)->setTitle(value);
+      fit_font(widget, record->kind, record->window);
+      break;
+    case Kind::LABEL:
+    case Kind::HYPERLINK:
+      static_cast<QLabel*>(widget)->setText(value);
+      fit_font(widget, record->kind, record->window);
+      break;
     case Kind::IMAGE: break;
     case Kind::STRING: {
       auto* field = static_cast<QLineEdit*>(widget);
@@ -677,7 +753,7 @@ void dropdown_add(int control, const std::string& text) {
   const bool was_empty = list->count() == 0;
   list->addItem(to_qstring(text));
   if (was_empty) list->setCurrentIndex(-1);  // a fresh list has nothing selected
-  fit_dropdown_font(list);
+  fit_font(control);
 }
 
 void dropdown_select(int control, int index) {
@@ -968,6 +1044,13 @@ namespace platform_testing {
 QWidget* control_widget(int control) {
   ControlRecord* record = find_control(control);
   return record ? record->widget.data() : nullptr;
+}
+
+std::vector<int> window_controls(int window) {
+  std::vector<int> numbers;
+  for (auto& [number, record] : controls)
+    if (record.window == window && record.widget) numbers.push_back(number);
+  return numbers;
 }
 
 QAction* menu_item_action(int item) {

@@ -638,9 +638,14 @@ int menubar_height(const WindowRecord& record) {
 
 void layout_window(WindowRecord& record) {
   if (!record.top) return;
+  const int menu = menubar_height(record);
+  if ((record.flags & WINDOW_SIZABLE) && record.minimum_area.isValid()) {
+    // The inner area's least size plus the menu bar; a smaller window grows to it here.
+    const QSize least(record.minimum_area.width(), record.minimum_area.height() + menu);
+    if (record.top->minimumSize() != least) record.top->setMinimumSize(least);
+  }
   const int width = record.top->width();
   const int height = record.top->height();
-  const int menu = menubar_height(record);
   if (record.menubar) record.menubar->setGeometry(0, 0, width, menu);
   const int inner = std::max(0, height - menu);
   if (record.client) record.client->setGeometry(0, menu, width, inner);
@@ -1012,6 +1017,13 @@ void window_resize(int window, int inner_width, int inner_height) {
   inner_height = std::max(1, inner_height);
   if (!(record->flags & WINDOW_SIZABLE)) record->top->setFixedSize(inner_width, inner_height);
   record->top->resize(inner_width, inner_height);
+  layout_window(*record);
+}
+
+void window_set_minimum_area(int window, int width, int height) {
+  WindowRecord* record = find_window(window);
+  if (!record) return;
+  record->minimum_area = QSize(std::max(1, width), std::max(1, height));
   layout_window(*record);
 }
 

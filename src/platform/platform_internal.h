@@ -37,6 +37,7 @@ struct WindowRecord {
   QPointer<QToolBar> toolbar;
   QPointer<QWidget> statusbar;
   int statusbar_right_margin = 0;  // pixels the status bar leaves free at the right edge
+  QSize minimum_area;              // the least size of the inner area (window_set_minimum_area)
   QPointer<CanvasWidget> canvas;
   QImage back;  // the canvas's back buffer
   int owner = 0;

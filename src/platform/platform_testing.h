@@ -4,6 +4,7 @@
 // Only tests include this header; program code stays with platform.h.
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -24,6 +25,8 @@ QWidget* menubar_widget(int window);
 QWidget* toolbar_widget(int window);
 // The widget of a control by its number, nullptr when none.
 QWidget* control_widget(int control);
+// The numbers of a window's controls, in ascending order.
+std::vector<int> window_controls(int window);
 // The action of a menu item (the first one of that number) or of a toolbar button.
 QAction* menu_item_action(int item);
 QAction* toolbar_button_action(int toolbar, int button);
