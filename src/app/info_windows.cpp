@@ -58,8 +58,11 @@ void show_disclaimer() {
   control_create_button(WIN_DISCLAIMER, DISCLAIMER_CANCEL_SPANISH, 460, 164, 110, 24, "Cancelar");
   for (;;) {
     event_code = event_wait();
-    if (event_code != EVENT_CONTROL) continue;
-    const int id = event_get_source_id();
+    // The window asks for no close box, but a window manager may draw one all the same; closing
+    // the disclaimer declines it.
+    const bool closed = event_code == EVENT_CLOSE && event_get_source_window() == WIN_DISCLAIMER;
+    if (event_code != EVENT_CONTROL && !closed) continue;
+    const int id = closed ? DISCLAIMER_CANCEL_ENGLISH : event_get_source_id();
     if (id == DISCLAIMER_ACCEPT_ENGLISH || id == DISCLAIMER_ACCEPT_GERMAN || id == DISCLAIMER_ACCEPT_SPANISH) {
       window_close(WIN_DISCLAIMER);
       return;

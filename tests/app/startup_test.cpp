@@ -122,13 +122,17 @@ TEST_F(StartupTest, FirstStartShowsTheDisclaimerThenTheStartWindowThenAnEnglishM
 }
 
 TEST_F(StartupTest, DisclaimerCancelEndsTheProgramBeforeAnyMainWindowAndWritesNothing) {
-  for (int cancel : {DISCLAIMER_CANCEL_ENGLISH, DISCLAIMER_CANCEL_GERMAN, DISCLAIMER_CANCEL_SPANISH}) {
+  // 0 stands for a close box that a window manager draws although the window asks for none.
+  for (int cancel : {DISCLAIMER_CANCEL_ENGLISH, DISCLAIMER_CANCEL_GERMAN, DISCLAIMER_CANCEL_SPANISH, 0}) {
     program_ended = false;
     ScriptEntry click_elsewhere;
     click_elsewhere.code = EVENT_LEFT_UP;
     click_elsewhere.window = WIN_DISCLAIMER;
     script_push(click_elsewhere);  // dropped
-    push_control(WIN_DISCLAIMER, cancel);
+    if (cancel == 0)
+      push_event(EVENT_CLOSE, WIN_DISCLAIMER);
+    else
+      push_control(WIN_DISCLAIMER, cancel);
 
     EXPECT_FALSE(start_up_program());
     EXPECT_EQ(script_remaining(), 0);
