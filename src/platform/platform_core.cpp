@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
@@ -429,6 +430,27 @@ class EventMapper : public QObject {
     auto [number, record] = window_of_object(object);
     if (!record || object != record->top.data() || closing_window) return;
     queue_event(EVENT_ACTIVATE, number);
+    if (!record->top->isEnabled()) hand_on_activation();
+  }
+
+  // A window that a dialog disabled was brought to the front (a click on it, the desktop's
+  // window list): the dialog, the newest window still enabled, takes the keyboard back, so that
+  // it stays in front and Return and Escape reach it.
+  static void hand_on_activation() {
+    QPointer<QWidget> newest;
+    long newest_order = -1;
+    for (auto& [number, other] : windows) {
+      if (other.top && other.top->isVisible() && other.top->isEnabled() && other.opened > newest_order) {
+        newest = other.top;
+        newest_order = other.opened;
+      }
+    }
+    if (!newest) return;
+    QTimer::singleShot(0, newest.data(), [newest] {
+      if (!newest || !newest->isVisible() || !newest->isEnabled()) return;
+      newest->raise();
+      newest->activateWindow();
+    });
   }
 
   bool drag(QObject* object, QDragMoveEvent* event) {
@@ -903,6 +925,8 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   record.owner = find_window(owner) ? owner : 0;
   record.flags = flags;
   record.last_size = QSize(inner_width, inner_height);
+  static long windows_opened = 0;
+  record.opened = ++windows_opened;
 
   if (flags & WINDOW_CENTRED) {
     // Frame positions, centred by inner sizes (the frames of both windows are alike).

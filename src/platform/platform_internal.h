@@ -46,6 +46,7 @@ struct WindowRecord {
   bool drops = false;
   int default_button = WINDOW_KEY_NONE;  // what Return and keypad Enter press
   int cancel_button = WINDOW_KEY_NONE;   // what Escape presses
+  long opened = 0;                       // the order in which the windows were opened
 };
 
 extern std::map<int, WindowRecord> windows;

@@ -109,6 +109,17 @@ const DialogKeyCase DIALOG_KEYS[] = {
     {"MessageKeypadEnterPressesOk", WIN_MESSAGE, message,
      [] { type_key(WIN_MESSAGE, Qt::Key_Enter, Qt::KeypadModifier); },
      [] { EXPECT_EQ(event_get_source_id(), MESSAGE_OK); }},
+    // A click on the disabled main window brings it to the front; the message takes the keyboard
+    // back, so that Enter still answers it.
+    {"MessageTakesTheKeyboardBackFromTheMainWindow", WIN_MESSAGE, message,
+     [] {
+       ASSERT_TRUE(window_is_disabled(WIN_MAIN));
+       T::activate(WIN_MAIN);
+       QTest::qWait(50);
+       ASSERT_EQ(QApplication::activeWindow(), T::top(WIN_MESSAGE));
+       QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
+     },
+     [] {}},
     {"MessageEscapeActsAsTheCloseBox", WIN_MESSAGE, message, [] { type_key(WIN_MESSAGE, Qt::Key_Escape); },
      [] { EXPECT_EQ(event_code, EVENT_CLOSE); }},
     {"PromptEnterInTheFieldAcceptsTheTypedValue", WIN_PROMPT_REQUIRED, temperature_prompt,
