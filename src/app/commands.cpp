@@ -68,7 +68,7 @@ void open_flowsheet_after_question() {
   open_flowsheet();
   const bool opened = flowsheet_path != path_before || flow_sheet_grid != grid_before;
   // Requester cancelled or file unreadable: the sheet is still the unsaved one.
-  if (was_unsaved && !opened) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  if (was_unsaved && !opened) mark_sheet_unsaved();
 }
 
 void insert_template_flowsheet(int id) {

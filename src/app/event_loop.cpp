@@ -232,7 +232,7 @@ void choose_palette_component() {
 }
 
 bool pick_up_component_under_mouse() {
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
   const MouseCell cell = cell_under_mouse(mouse_x(), mouse_y());
   if (code_at_mouse_cell(cell) <= 0) return false;
   find_component_anchor(cell.x, cell.y);

@@ -129,7 +129,7 @@ void run_calculation(int button) {
   // it is stored).
   const KeptFields before = kept_fields(current_cell_x, current_cell_y);
   call_calculation_routine(calculation_row(field).routine, current_cell_x, current_cell_y);
-  if (kept_fields(current_cell_x, current_cell_y) != before) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  if (kept_fields(current_cell_x, current_cell_y) != before) mark_sheet_unsaved();
   build_component_data_window(current_cell_x, current_cell_y);
   draw_component_in_colour(current_cell_x, current_cell_y, COLOUR_RED);
 }

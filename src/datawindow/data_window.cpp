@@ -270,7 +270,7 @@ void store_component_data_window(int x, int y) {
 void store_entered_field(int x, int y, int k, std::string_view value) {
   if (component_data.get(x, y, k) == value) return;
   component_data.set(x, y, k, value);
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
 }
 
 void snapshot_component_fields(int x, int y) {

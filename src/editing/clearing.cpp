@@ -10,8 +10,6 @@ namespace veskaro {
 
 namespace {
 
-void mark_sheet_unsaved() { sheet_unsaved = std::string(KEY_SHEET_UNSAVED); }
-
 // True when a component on the grid holds a value in any field.
 bool component_holds_data() {
   for (int x = 0; x <= GRID_MAX; ++x)

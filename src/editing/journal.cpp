@@ -220,7 +220,7 @@ int undo_history_steps() {
     return 0;
   }
   set_redo_enabled(true);
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
   for (int n = 0; n < length; ++n) {
     history_step = static_cast<std::int16_t>(previous_slot(history_step));
     reverse_step(history_step);
@@ -238,7 +238,7 @@ int redo_history_steps() {
     return 0;
   }
   set_undo_enabled(true);
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
   int last = history_step;
   for (;;) {
     const int s = history_step;

@@ -103,7 +103,7 @@ int place_carried_component(int code, const std::string& data_state_text) {
     pending = 0;
     bool ended = false;
     if (event_code == EVENT_LEFT_DOWN) {
-      sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+      mark_sheet_unsaved();
       event_code = event_poll();
       // A quick click delivers press and release together: the release taken right after the
       // press ends the click after one placement instead of painting until a release that has

@@ -146,7 +146,7 @@ struct CutRecord {
 // `saved` (a put-back) gives the full records to restore; otherwise the carry store gives them by
 // the carry mode. The caller has made sure that every cell written lies on the grid.
 void set_block_down(int x, int y, int w, int h, const std::vector<CutRecord>* saved) {
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
   struct Target {
     int cx;
     int cy;
@@ -297,7 +297,7 @@ int delete_data_of_selection() {
         if (k != FIELD_SELECTION_MARK && !component_data.get(x, y, k).empty()) emptied = true;
       component_data.clear_cell(x, y);
     }
-  if (emptied) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  if (emptied) mark_sheet_unsaved();
   redraw_flowsheet();
   return 0;
 }
@@ -370,7 +370,7 @@ int copy_selection() {
 
 int delete_selection() {
   const SelectionRectangle r = selection_rectangle();
-  sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  mark_sheet_unsaved();
   for (int y = r.y0; y <= r.y1; ++y)
     for (int x = r.x0; x <= r.x1; ++x) {
       if (!is_blue(x, y)) continue;

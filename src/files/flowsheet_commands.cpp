@@ -22,7 +22,7 @@ void name_file_in_title(const std::string& path) {
 }  // namespace
 
 void mark_unsaved_if_changed(const std::vector<std::string>& before) {
-  if (flowsheet_file_lines() != before) sheet_unsaved = std::string(KEY_SHEET_UNSAVED);
+  if (flowsheet_file_lines() != before) mark_sheet_unsaved();
 }
 
 bool write_flowsheet_file(const std::string& path) {

@@ -444,10 +444,9 @@ bool is_string_control(const QWidget* widget) {
 
 int focused_push_button(int window) {
   const QWidget* focus = QApplication::focusWidget();
-  for (auto& [number, record] : controls) {
-    if (record.widget.data() == focus && focus) return record.window == window && record.kind == Kind::BUTTON ? number : 0;
-  }
-  return 0;
+  const int number = focus ? control_number_of(focus) : 0;
+  const ControlRecord* record = find_control(number);
+  return record && record->window == window && record->kind == Kind::BUTTON ? number : 0;
 }
 
 void click_push_button(int window, int control) {

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 
+#include "app/model/keys.h"
+
 namespace veskaro {
 
 // ---------------------------------------------------------------------------------------------
@@ -27,6 +29,7 @@ std::int32_t event_code = 0;
 
 std::string main_window_title;
 std::string sheet_unsaved;
+void mark_sheet_unsaved() { sheet_unsaved = std::string(KEY_SHEET_UNSAVED); }
 std::string selection_exists;
 std::string sheet_test_state;
 std::string undo_state;

@@ -345,6 +345,8 @@ extern std::int32_t event_code;        // the last event any event loop took
 
 extern std::string main_window_title;
 extern std::string sheet_unsaved;       // KEY_SHEET_UNSAVED or ""
+// Marks the sheet unsaved (sheet_unsaved := KEY_SHEET_UNSAVED): it holds work a save would keep.
+void mark_sheet_unsaved();
 extern std::string selection_exists;    // KEY_SELECTION_EXISTS or ""
 extern std::string sheet_test_state;    // KEY_SHEET_NOT_TESTED, KEY_SHEET_OK or ""
 extern std::string undo_state;          // KEY_IS_ACTIVE, KEY_IS_NOT_ACTIVE or ""
