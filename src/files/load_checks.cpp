@@ -106,15 +106,7 @@ void place_loaded_component(int x, int y, int code) {
 }
 
 std::string loaded_number_text(int k, std::string_view text) {
-  // Clamping the double against the single-precision bounds and rounding afterwards gives the
-  // same value as rounding first and clamping in single precision: rounding keeps the order.
-  double value = read_decimal_number(text);
-  const double lower = static_cast<float>(field_lower_bound(k));
-  const double upper = static_cast<float>(field_upper_bound(k));
-  if (!(value >= lower)) value = lower;
-  if (value > upper) value = upper;
-  const float held = static_cast<float>(value) + 0.0f;  // + 0 turns -0 into 0
-  return stored_value_text(held);
+  return stored_value_text(loaded_field_value(k, read_decimal_number(text)));
 }
 
 void store_loaded_field(int x, int y, int k, const std::string& value) {

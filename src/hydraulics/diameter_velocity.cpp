@@ -88,7 +88,8 @@ void calc_nominal_diameter(int x, int y) {
     show_message(MSG_DIAMETER_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
-  // A volume flow of 0 gives no diameter, a velocity of 0 none that is finite.
+  // A volume flow of 0 gives no diameter, a velocity of 0 none that is finite; a diameter above
+  // 100 m none the field keeps.
   wk_diameter_value = static_cast<float>(std::sqrt(4.0 * volume_flow / v / HYDRAULIC_PI));
   store_result(x, y, FIELD_NOMINAL_DIAMETER, wk_diameter_value, MSG_DIAMETER_NOT_POSSIBLE);
 }
@@ -141,7 +142,8 @@ void calc_velocity(int x, int y) {
     if (a != PromptAnswer::VALUE) return;
     volume_flow = slot_float(wk_volume_flow);
   }
-  // A volume flow of 0 is a pipe without flow; a diameter of 0 gives no velocity.
+  // A pipe without flow has no velocity the field keeps (its range starts above 0, and files rely
+  // on that), a diameter of 0 none that is finite: both end with message 136.
   wk_velocity_value = static_cast<float>(4.0 * volume_flow / area_times_four);
   store_result(x, y, FIELD_VELOCITY, wk_velocity_value, MSG_VELOCITY_NOT_POSSIBLE);
 }

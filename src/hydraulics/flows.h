@@ -151,8 +151,9 @@ void complete_flow_properties(int x, int y, bool replace_density);
 void flow_density_from_standard_density();
 // The kinematic viscosity from the dynamic one and the density, when it is missing.
 void flow_kinematic_viscosity_from_dynamic();
-// Writes a computed flow into field k of (x, y) when the field can hold it (computed_result_fits:
-// a finite number of at least 0); false, with nothing written and no message, for any other.
+// Writes a computed flow into field k of (x, y) when the field keeps it (computed_result_fits:
+// a finite number inside the range of k); false, with nothing written and no message, for any
+// other.
 bool store_flow(int x, int y, int k, float value);
 // Whether a flow can be computed through the section's resistance without asking: both pressures
 // known, and either the diameter with the pipe length, density, kinematic viscosity and roughness

@@ -31,45 +31,32 @@ float slot_float(std::string_view text) { return static_cast<float>(read_decimal
 
 std::string float_text(float value) { return computed_value_text(static_cast<double>(value)); }
 
-namespace {
-
-// The computed quantities for which 0 is a result: no pressure, no flow, a pipe without flow, a
-// fitting without resistance.
-bool quantity_can_be_zero(int k) {
-  switch (k) {
-    case FIELD_PRESSURE:
-    case FIELD_INLET_PRESSURE:
-    case FIELD_OUTLET_PRESSURE:
-    case FIELD_TRAP_INLET_PRESSURE:
-    case FIELD_TRAP_OUTLET_PRESSURE:
-    case FIELD_VOLUME_FLOW:
-    case FIELD_INLET_VOLUME_FLOW:
-    case FIELD_OUTLET_VOLUME_FLOW:
-    case FIELD_MASS_FLOW:
-    case FIELD_VELOCITY:
-    case FIELD_ZETA:
-      return true;
-    default:
-      return false;
-  }
+bool computed_text_fits(int k, std::string_view text) {
+  const double written = read_decimal_number(text);
+  // Absolute zero is no temperature a calculation gives; every other quantity whose range starts
+  // at 0 (no pressure, no flow, a fitting without resistance) may be 0.
+  if (written == 0.0 && k == FIELD_TEMPERATURE) return false;
+  return field_keeps_number(k, written);
 }
-
-}  // namespace
 
 bool computed_result_fits(int k, double value) {
-  if (!std::isfinite(value) || !field_has_range(k)) return false;
-  if (value == 0.0) return quantity_can_be_zero(k);
-  return value >= static_cast<float>(field_lower_bound(k));
+  return std::isfinite(value) && computed_text_fits(k, computed_value_text(value));
 }
 
-bool store_result(int x, int y, int k, double value, int message) {
-  if (!computed_result_fits(k, value)) {
+bool store_result_text(int x, int y, int k, const std::string& text, int message) {
+  if (text.empty() || !computed_text_fits(k, text)) {
     show_message(message, MARK_ONE_CELL, x, y, 0, 0);
     return false;
   }
-  // + 0 turns a -0 into 0, which would be written with a minus.
-  if (cell_on_grid(x, y)) component_data.set(x, y, k, computed_value_text(value + 0.0));
+  if (cell_on_grid(x, y)) component_data.set(x, y, k, text);
   return true;
+}
+
+bool store_result(int x, int y, int k, double value, int message) {
+  // A negative value that rounds to 0 (a -0 among them) is written as 0, not with a minus.
+  std::string text = computed_value_text(value);
+  if (!text.empty() && read_decimal_number(text) == 0.0) text = computed_value_text(0.0);
+  return store_result_text(x, y, k, text, message);
 }
 
 // ---------------------------------------------------------------------------------------------

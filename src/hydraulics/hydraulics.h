@@ -81,12 +81,12 @@ float pipe_friction_factor(float re, float d, float k);
 void solve_velocity_from_pressure_drop();
 
 // zeta = (1000 DN)^4 / 635 / kv^2 from wk_diameter and wk_kv_here, into wk_zeta_here_value and
-// FIELD_ZETA of (x, y). False, with nothing written, when that is no zeta the field can hold
-// (computed_result_fits; a kv of 0).
+// FIELD_ZETA of (x, y). False, with nothing written, when that is no zeta the field keeps
+// (computed_result_fits: a kv of 0, or one so small that the zeta lies above the largest).
 bool compute_zeta_from_kv(int x, int y);
 // kv = (1000 DN)^2 / sqrt(635 zeta) from wk_diameter and wk_zeta_here, into wk_kv_value and
-// FIELD_KV of (x, y). False, with nothing written, when that is no kv the field can hold (a zeta
-// of 0, or a kv below the smallest the field takes).
+// FIELD_KV of (x, y). False, with nothing written, when that is no kv the field keeps (a zeta
+// of 0, or a kv below the smallest or above the largest the field takes).
 bool compute_kv_from_zeta(int x, int y);
 
 // The zeta of a valve counted by its cross-section in cm² over its kv: 25 (d² 10000 pi / 4 / kv)².
@@ -151,15 +151,22 @@ float slot_float(std::string_view text);
 // The stored form of a computed 32-bit value: ten decimals ("" for a value that is not finite).
 std::string float_text(float value);
 
-// Whether a computed value is a result that field k can hold: a finite number not below the
-// field's lower bound (as a 32-bit float, the way loading compares it). A 0 counts only for a
-// quantity that can be 0 (a pressure, a flow, a velocity, a zeta); a diameter, a temperature, a
-// kv, a heat-transfer coefficient, an area or a duty of 0 is no result.
+// Whether a computed result, as the ten-decimal text it is stored as, is one that field k keeps:
+// a save and an open give back the same number (field_keeps_number: inside the range of k as
+// loading sees it, in single precision). A result outside the range is none, whether it lies
+// below the lower bound (a diameter, kv, coefficient, area or duty of 0, a velocity without flow)
+// or above the upper bound (the field would hold its bound after the next open). A temperature of
+// 0 K is none either; a pressure, a flow or a zeta of 0 is a result.
+bool computed_text_fits(int k, std::string_view text);
+// The same for a computed number, written with ten decimals; a number that is not finite is none.
 bool computed_result_fits(int k, double value);
-// The storing step of every calculation routine: a value that fits field k is written into field
+// The storing step of every calculation routine: a result that fits field k is written into field
 // k of (x, y) as ten-decimal text and true returned; any other stores nothing and shows the
 // routine's own "not possible" message `message` at (x, y), mark 1.
 bool store_result(int x, int y, int k, double value, int message);
+// The same for a result that is already text (a flow summed at tees), stored as it stands; an
+// empty text is no result.
+bool store_result_text(int x, int y, int k, const std::string& text, int message);
 
 // Gathering steps that several routines share (hydraulics/gathering.h gathers the rest).
 // The line section of the point (x, y): the nearest pressure points up- and downstream with their

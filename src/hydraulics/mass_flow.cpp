@@ -259,7 +259,8 @@ void calc_mass_flow(int x, int y) {
   for (std::string_view sense : {SENSE_UPSTREAM, SENSE_DOWNSTREAM}) {
     find_mass_flow_by_tee_balance(x, y, sense);
     if (!result_text.empty()) {
-      component_data.set(x, y, FIELD_MASS_FLOW, result_text);
+      // The legs' flows add up to more than any one of them: the sum may lie beyond the range.
+      store_result_text(x, y, FIELD_MASS_FLOW, result_text, MSG_MASS_FLOW_NOT_POSSIBLE);
       return;
     }
   }

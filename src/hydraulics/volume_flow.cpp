@@ -209,7 +209,8 @@ void calc_volume_flow(int x, int y) {
     for (std::string_view sense : {SENSE_UPSTREAM, SENSE_DOWNSTREAM}) {
       find_volume_flow_by_tee_balance(x, y, sense);
       if (!result_text.empty()) {
-        store_found(x, y, result_text);
+        // The legs' flows add up to more than any one of them: the sum may lie beyond the range.
+        store_result_text(x, y, FIELD_VOLUME_FLOW, result_text, MSG_VOLUME_FLOW_NOT_POSSIBLE);
         return;
       }
     }

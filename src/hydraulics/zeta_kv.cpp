@@ -33,10 +33,6 @@ float vapour_density_at(const std::string& pressure) {
 // after, no flow, the other valves of the section passing the flow on their own, a vapour density
 // outside the steam table, a kv above the largest the field takes) shows message 137 instead.
 void store_kv(int x, int y, float kv) {
-  if (kv > field_upper_bound(FIELD_KV)) {
-    show_message(MSG_KV_NOT_POSSIBLE, MARK_ONE_CELL, x, y, 0, 0);
-    return;
-  }
   if (store_result(x, y, FIELD_KV, kv, MSG_KV_NOT_POSSIBLE)) wk_kv_value = kv;
 }
 

@@ -259,6 +259,8 @@ void clear_property_outputs() {
 }  // namespace
 
 std::string range_message_shown;
+int range_message_value_x = 0;
+int range_message_value_y = 0;
 
 bool range_message_about_pressure(std::string_view number) {
   return number == RANGE_CONDENSATE_PRESSURE_TOO_LOW || number == RANGE_CONDENSATE_PRESSURE_TOO_HIGH ||

@@ -40,9 +40,12 @@ inline constexpr std::string_view RANGE_CONDENSATE_TOO_HOT = "202";
 bool range_message_about_pressure(std::string_view number);
 
 // The range number that the range check of the current calculation run showed, "" when it showed
-// none; the check sets it. A lookup later in the run that fails for the same reason has been
-// told already.
+// none, and the cell of the pressure or temperature it is about (the value the check looked up);
+// the check sets them. A lookup later in the run that fails for the same reason on the value of
+// that cell has been told already.
 extern std::string range_message_shown;
+extern int range_message_value_x;
+extern int range_message_value_y;
 
 // ---------------------------------------------------------------------------------------------
 // Lookup

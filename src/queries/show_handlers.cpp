@@ -10,6 +10,7 @@
 #include "queries/phase_context.h"
 #include "queries/properties.h"
 #include "queries/workspace.h"
+#include "values/field_ranges.h"
 #include "values/number_text.h"
 
 namespace veskaro {
@@ -164,12 +165,17 @@ std::string kinematic_viscosity_text() {
 }
 
 // True when the user has already been told why the lookup gave nothing: it left a range number,
-// the range check of this calculation run showed that number, and the value it concerns came
-// from the sheet, where the check could see it.
+// the range check of this calculation run showed that number about the very cell whose value the
+// lookup read (a message about another line, or another cell of this one, tells nothing about
+// this lookup), and that value came from the sheet, where the check could see it.
 bool failure_already_told() {
   const std::string& number = wk_message_number_prop;
   if (number.empty() || number != range_message_shown) return false;
-  return range_message_about_pressure(number) ? !pressure_typed : !temperature_typed;
+  const bool about_pressure = range_message_about_pressure(number);
+  if (about_pressure ? pressure_typed : temperature_typed) return false;
+  const int read_x = about_pressure ? wk_pressure_here_x : wk_temperature_here_x;
+  const int read_y = about_pressure ? wk_pressure_here_y : wk_temperature_here_y;
+  return read_x == range_message_value_x && read_y == range_message_value_y;
 }
 
 void show_property(const ShowMember& member, int x, int y) {
@@ -198,6 +204,13 @@ void show_property(const ShowMember& member, int x, int y) {
   // by the range message the check already showed, otherwise here.
   if (shown.empty()) {
     if (!failure_already_told()) show_message(MESSAGE_SHOW_CANNOT_BE_SHOWN, MARK_ONE_CELL, x, y, 0, 0);
+    return;
+  }
+  // A value outside the range of the field (the vapour density of steam below about 0.15 bar, the
+  // specific heat of water above about 520 K) would be another number after a save and an open:
+  // it is not stored.
+  if (!field_keeps_number(member.field, read_decimal_number(shown))) {
+    show_message(MESSAGE_SHOW_CANNOT_BE_SHOWN, MARK_ONE_CELL, x, y, 0, 0);
     return;
   }
   component_data.set(x, y, member.field, shown);

@@ -5,7 +5,9 @@
 // emptied first and stays empty whenever the routine ends early: after a refusal (a message), a
 // Cancel in a prompt (no message) or a lookup that gives no value. A lookup that gives no value is
 // told by one message: none of its own when the range check of the calculation run has already
-// shown the range message the lookup left (for a value from the sheet), message 205 otherwise.
+// shown the range message the lookup left about the cell whose value the lookup read (a value
+// from the sheet), message 205 otherwise. A value outside the range of the field, which a save
+// and an open would move to the field's bound, is not stored either: message 205.
 //
 // Each resets the calculation workspace, fills it through gather_medium_context and the lookup,
 // may open value prompts (which may store an answer in the sheet) and writes only field k of the

@@ -111,8 +111,10 @@ void ask_temperature_flow_inputs_downstream();
 // ---------------------------------------------------------------------------------------------
 
 // Stores a computed temperature in field 3 of (x, y) with ten decimals when it is one: a finite
-// value above absolute zero (computed_result_fits). Anything else (a zero divisor, a balance
-// below 0 K) is no result and nothing is stored; the calculation then shows message 133.
+// value above absolute zero that the field keeps (computed_result_fits: not above 3273.15 K).
+// Anything else (a zero divisor, a balance below 0 K, a compression or duty that would heat the
+// stream beyond the field) is no result and nothing is stored; the calculation then shows
+// message 133.
 void store_temperature_result(int x, int y, float value);
 
 // What the condensing-steam rule did.

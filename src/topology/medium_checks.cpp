@@ -184,6 +184,8 @@ bool any_cell(Test test) {
 // value looked up beside it when that is another cell.
 void show_range_message(std::string_view number, int x, int y, int mx, int my) {
   range_message_shown = std::string(number);
+  range_message_value_x = mx;
+  range_message_value_y = my;
   const int n = read_whole_number(number, 0);
   if (mx == x && my == y) show_message(n, MARK_ONE_CELL, x, y, 0, 0);
   else show_message(n, MARK_TWO_CELLS, x, y, mx, my);
@@ -374,6 +376,7 @@ void check_phase_at_machines() {
 
 void check_water_steam_ranges() {
   range_message_shown.clear();
+  range_message_value_x = range_message_value_y = 0;
   if (any_cell([](int x, int y) {
         return liquid_out_of_range(x, y, STATE_WATER, RANGE_WATER_TOO_COLD, RANGE_WATER_TOO_HOT);
       }))

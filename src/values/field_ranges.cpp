@@ -3,6 +3,8 @@
 #include "values/field_ranges.h"
 
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace veskaro {
 
@@ -67,6 +69,21 @@ double clamp_to_field_range(int k, double value) {
   if (!(value >= range.lower)) value = range.lower;  // also NaN
   if (value > range.upper) value = range.upper;
   return value;
+}
+
+float loaded_field_value(int k, double value) {
+  if (!field_has_range(k)) return 0.0f;
+  const double lower = static_cast<float>(FIELD_RANGES[k].lower);
+  const double upper = static_cast<float>(FIELD_RANGES[k].upper);
+  if (!(value >= lower)) value = lower;  // also NaN
+  if (value > upper) value = upper;
+  return static_cast<float>(value) + 0.0f;  // + 0 turns -0 into 0
+}
+
+bool field_keeps_number(int k, double value) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (!field_has_range(k) || !std::isfinite(value) || value > largest || value < -largest) return false;
+  return loaded_field_value(k, value) == static_cast<float>(value);
 }
 
 }  // namespace veskaro

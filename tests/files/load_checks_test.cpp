@@ -44,6 +44,9 @@ TEST_F(LoadChecksTest, NumericFieldsAreReadInSinglePrecisionClampedAndStoredWith
       {9, "-1e999999", "0.1000000014901161"},
       {29, "0.05", "0.0500000007450581"},
       {2, "-0", "0.0000000000000000"},
+      // Files written while calculations still stored such values open as they always did.
+      {6, "0.0000000000", "0.0000099999997474"},
+      {10, "95.3100000000", "20.0000000000000000"},
   };
   for (const ClampCase& c : cases) {
     store_loaded_field(10, 10, c.k, c.value);

@@ -215,9 +215,9 @@ TEST_F(CalculateButton, NoSilentEndOnUndefinedFormulas) {
 
 // Zeros that the fields allow, or that a calculation stores as a true result, fed to every
 // Calculate button: each stores a finite result its field can hold, or nothing with its own
-// "not possible" message. A quantity that can be 0 (a velocity, a flow, a pressure) keeps a
-// result of 0; a diameter, kv, coefficient, area or duty of 0, or one below the smallest value of
-// its field, is no result.
+// "not possible" message. A quantity whose field takes 0 (a flow, a pressure) keeps a result of
+// 0; a diameter, kv, coefficient, area or duty of 0, a velocity without flow, or one below the
+// smallest value of its field, is no result.
 TEST_F(CalculateButton, ZeroInputsGiveAResultTheFieldHoldsOrTheRoutinesMessage) {
   const std::vector<Value> pressures = {{10, 10, FIELD_PRESSURE, "300000"}, {16, 10, FIELD_PRESSURE, "200000"}};
   const std::vector<Value> pipe_run = {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {11, 10, FIELD_PIPE_LENGTH, "10"},
@@ -241,8 +241,8 @@ TEST_F(CalculateButton, ZeroInputsGiveAResultTheFieldHoldsOrTheRoutinesMessage) 
        {{13, 10, FIELD_VOLUME_FLOW, "0.002"}, {13, 10, FIELD_VELOCITY, "0"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
        {MESSAGE_OK}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
       {"velocity from a volume flow of 0", line(501),
-       {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {15, 10, FIELD_VOLUME_FLOW, "0"}}, 13, 10, FIELD_VELOCITY, {},
-       "0.0000000000", {}},
+       {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {15, 10, FIELD_VOLUME_FLOW, "0"}}, 13, 10, FIELD_VELOCITY,
+       {MESSAGE_OK}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
       {"velocity from a diameter of 0", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0"}, {15, 10, FIELD_VOLUME_FLOW, "0.002"}}, 13, 10, FIELD_VELOCITY,
        {MESSAGE_OK}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},

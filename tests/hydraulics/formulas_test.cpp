@@ -145,14 +145,17 @@ TEST(ComputedResult, FitsItsFieldOrIsNoResult) {
   };
   const double nan = std::nan("");
   const Case cases[] = {
-      {"velocity 0 of a pipe without flow", FIELD_VELOCITY, 0.0, true},
+      {"velocity 0 of a pipe without flow", FIELD_VELOCITY, 0.0, false},
       {"velocity below the smallest", FIELD_VELOCITY, 0.000005, false},
+      {"velocity whose ten decimals reach the smallest", FIELD_VELOCITY, 0.0000099999999, true},
       {"volume flow 0", FIELD_VOLUME_FLOW, 0.0, true},
       {"negative mass flow", FIELD_MASS_FLOW, -0.001, false},
+      {"negative mass flow written as 0", FIELD_MASS_FLOW, -1e-12, true},
       {"pressure 0", FIELD_PRESSURE, 0.0, true},
       {"zeta 0", FIELD_ZETA, 0.0, true},
       {"diameter 0", FIELD_NOMINAL_DIAMETER, 0.0, false},
       {"temperature 0 K", FIELD_TEMPERATURE, 0.0, false},
+      {"temperature whose ten decimals are 0 K", FIELD_TEMPERATURE, 1e-11, false},
       {"kv 0", FIELD_KV, 0.0, false},
       {"kv at the smallest as a float", FIELD_KV, 0.0001f, true},
       {"kv just below it", FIELD_KV, 0.0000999, false},
@@ -161,14 +164,27 @@ TEST(ComputedResult, FitsItsFieldOrIsNoResult) {
       {"duty 0", FIELD_HEAT_DUTY, 0.0, false},
       {"endless velocity", FIELD_VELOCITY, HUGE_VAL, false},
       {"no number as a flow", FIELD_VOLUME_FLOW, nan, false},
+      // Upper bounds, as loading holds them: in single precision.
+      {"coefficient at the largest", FIELD_HEAT_TRANSFER_COEFFICIENT, 20.0, true},
+      {"coefficient above it", FIELD_HEAT_TRANSFER_COEFFICIENT, 20.001, false},
+      {"temperature written above 3273.15 K that is the largest float", FIELD_TEMPERATURE, 3273.15f, true},
+      {"temperature one float above it", FIELD_TEMPERATURE, 3273.1501464844, false},
+      {"velocity of 10000000.5 m/s, held as 10000000", FIELD_VELOCITY, 10000000.5, true},
+      {"velocity of 10000001 m/s", FIELD_VELOCITY, 10000001.0, false},
+      {"volume flow above 100000 m3/s", FIELD_VOLUME_FLOW, 100000.01, false},
+      {"zeta of a kv of 0.0001 at DN 50", FIELD_ZETA, 9.8e11, false},
+      {"a number too large for single precision", FIELD_PRESSURE, 1e300, false},
   };
   for (const Case& c : cases) EXPECT_EQ(computed_result_fits(c.k, c.value), c.fits) << c.name;
 
-  // A -0 (0 times a negative number) is written without its minus.
+  // A -0 (0 times a negative number), or a negative value that rounds to 0, is written without
+  // its minus.
   reset_program_state();
   place_component(5, 5, 501);
-  EXPECT_TRUE(store_result(5, 5, FIELD_VELOCITY, -0.0, 136));
-  EXPECT_EQ(component_data.get(5, 5, FIELD_VELOCITY), "0.0000000000");
+  for (double zero : {-0.0, -1e-12}) {
+    EXPECT_TRUE(store_result(5, 5, FIELD_VOLUME_FLOW, zero, 134)) << zero;
+    EXPECT_EQ(component_data.get(5, 5, FIELD_VOLUME_FLOW), "0.0000000000") << zero;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "queries/property_tables.h"
 #include "queries/workspace.h"
 #include "query_fixture.h"
+#include "topology/medium_checks.h"
 #include "values/number_text.h"
 #include "values/units.h"
 #include "view/view.h"
@@ -331,6 +332,50 @@ TEST_F(ShowTest, EveryFailureOfAShowButtonIsToldByExactlyOneMessage) {
     EXPECT_EQ(last_shown_message_number, c.message) << c.name;
     EXPECT_EQ(field(c.k), "") << c.name;
   }
+}
+
+// The range check of the run frames the first cell it finds out of range, anywhere in the sheet.
+// A Show whose own line fails for the same reason somewhere else is told about its own line.
+TEST_F(ShowTest, AShowIsToldAboutItsOwnLineWhenTheRangeMessageFramesAnother) {
+  // Two water lines at 400 °C: (10,10) to (16,10) and (10,20) to (16,20), a density typed on the
+  // second one.
+  std::vector<Cell> cells;
+  for (int y : {10, 20})
+    cells.insert(cells.end(), {{10, y, 611}, {11, y, 501}, {12, y, 501}, {13, y, 501}, {14, y, 501},
+                               {15, y, 501}, {16, y, 621}});
+  std::vector<Value> values;
+  for (int y : {10, 20})
+    values.insert(values.end(), {{10, y, FIELD_MEDIUM, "1"}, {10, y, FIELD_STATE, "5"},
+                                 {13, y, FIELD_TEMPERATURE, "673.15"}, {16, y, FIELD_PRESSURE, "100000"}});
+  values.push_back({16, 20, FIELD_DENSITY, "958"});
+  const auto press_show = [&](int y) {
+    load_query_sheet(cells, values);
+    set_default_preferences();
+    fill_liquid_water_table();
+    current_cell_x = 16;
+    current_cell_y = static_cast<std::int16_t>(y);
+    script_begin();
+    script_set_foreground(1);
+    build_component_data_window(16, y);
+    answer_messages(3);  // room for a third message, which must not come
+    reset_shown_messages();
+    run_calculation(DATA_BUTTON_BASE + FIELD_DENSITY);
+  };
+
+  // On the second line: the range message frames the first line, 205 the clicked outlet.
+  press_show(20);
+  EXPECT_EQ(shown_message_count, 2);
+  EXPECT_EQ(last_message(), (ShownMessage{MESSAGE_SHOW_CANNOT_BE_SHOWN, 1, 16, 20, 0, 0}));
+  EXPECT_EQ(component_data.get(16, 20, FIELD_DENSITY), "");
+  reset_shown_messages();
+  answer_messages(1);
+  check_water_steam_ranges();
+  EXPECT_EQ(last_message(), (ShownMessage{195, 2, 10, 10, 13, 10}));
+
+  // On the first line the range message is about the temperature the Show read: nothing more.
+  press_show(10);
+  EXPECT_EQ(shown_message_count, 1);
+  EXPECT_EQ(last_message(), (ShownMessage{195, 2, 10, 10, 13, 10}));
 }
 
 }  // namespace
