@@ -383,8 +383,10 @@ void run_message_window(int number, const std::string& text, int mark, int x1, i
                     std::string(MESSAGE_WINDOW_TITLE), WINDOW_CAPTION | WINDOW_CLOSE_BOX, 1);
   control_create_label(WIN_MESSAGE, MESSAGE_TEXT, 10, 8, 400, height - 50, text);
   control_create_button(WIN_MESSAGE, MESSAGE_OK, MESSAGE_WINDOW_WIDTH / 2 - 36, height - 30, 76, 24, "OK");
+  // Enter and Escape both confirm the message with OK. Escape must not act as the close box,
+  // which ends the data window beneath as well.
   window_set_default_button(WIN_MESSAGE, MESSAGE_OK);
-  window_set_cancel_button(WIN_MESSAGE, WINDOW_KEY_CLOSE);
+  window_set_cancel_button(WIN_MESSAGE, MESSAGE_OK);
 
   // 6. The main window and the data window wait.
   window_set_disabled(1, true);

@@ -115,14 +115,19 @@ bool family_shown(const PaletteFamily& family) { return *family.flag == KEY_SET;
 
 // Creates (create = true) or moves the buttons of the shown families, row by row from y = 30
 // at the right edge of window 1. The palette does not scroll, so the window keeps the size at
-// which every row shows, and the status bar's field beside the palette.
+// which every row shows, and the status bar's field beside the palette. Where the screen is too
+// low for that, the rows that do not fit whole below the menu bar are left out from the bottom.
 void lay_out_palette(bool create) {
-  const int w = window_inner_width;
   int rows = 0;
+  for (const PaletteFamily& family : palette_families)
+    if (family_shown(family)) ++rows;
+  window_set_minimum_area(WIN_MAIN, PALETTE_MARGIN + STATUS_FIELD_WIDTH,
+                          CANVAS_TOP + PALETTE_BUTTON_SIZE * std::max(rows, 1));
+  const int w = window_inner_width;
+  const int area_height = window_get_area_height(WIN_MAIN);
   for (int f = 0; f < PALETTE_FAMILY_COUNT; ++f) {
     const int y = palette_row_top(f);
     if (y < 0) continue;
-    ++rows;
     for (int i = 0; i < 4; ++i) {
       const int code = palette_families[f].codes[i];
       const int x = w - 4 * PALETTE_BUTTON_SIZE + i * PALETTE_BUTTON_SIZE;
@@ -130,10 +135,9 @@ void lay_out_palette(bool create) {
         control_create_image_button(WIN_MAIN, code, x, y, PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE, code);
       else if (control_exists(code))
         control_move(code, x, y, PALETTE_BUTTON_SIZE, PALETTE_BUTTON_SIZE);
+      control_set_hidden(code, y + PALETTE_BUTTON_SIZE > area_height);
     }
   }
-  window_set_minimum_area(WIN_MAIN, PALETTE_MARGIN + STATUS_FIELD_WIDTH,
-                          CANVAS_TOP + PALETTE_BUTTON_SIZE * std::max(rows, 1));
 }
 
 }  // namespace
@@ -175,6 +179,9 @@ void init_main_view_geometry() {
 void open_main_window() {
   window_open(WIN_MAIN, 0, 0, window_inner_width, window_inner_height, "",
               WINDOW_CAPTION | WINDOW_CLOSE_BOX | WINDOW_SIZABLE | WINDOW_MINMAX_BOXES | WINDOW_CENTRED);
+  // A screen too small for that size opens the window smaller: the view takes the size it got.
+  window_inner_width = static_cast<std::int16_t>(window_get_inner_width(WIN_MAIN));
+  window_inner_height = static_cast<std::int16_t>(window_get_inner_height(WIN_MAIN));
   screen_open_in_window(WIN_MAIN, CANVAS_LEFT, CANVAS_TOP, window_inner_width - PALETTE_MARGIN,
                         window_inner_height - CANVAS_HEIGHT_MARGIN);
   sprite_create(SHEET_PICTURE, SHEET_PICTURE_SIZE, SHEET_PICTURE_SIZE);

@@ -186,10 +186,17 @@ int window_get_left(int window);
 int window_get_top(int window);
 int window_get_inner_width(int window);
 int window_get_inner_height(int window);
+// The height of the window's area below its menu bar, where its controls lie (0 for no window).
+int window_get_area_height(int window);
+// A sizable window stays wholly inside the screen's available area: when it opens and after every
+// change of its size (by the program or the user) it is made no larger than the area shows whole
+// and moved inside where it reaches beyond an edge. A maximised or minimised window is the
+// desktop's business.
 void window_resize(int window, int inner_width, int inner_height);
 // The smallest size to which the user or the program can bring a sizable window: its area below
 // the menu bar (where its controls, toolbar and status bar lie) keeps at least width x height
-// pixels. A window that is smaller grows to it at once.
+// pixels. A window that is smaller grows to it at once. On a screen too small for that size the
+// least size gives way to the screen.
 void window_set_minimum_area(int window, int width, int height);
 bool window_is_maximised(int window);
 // A number that stays the same while the window exists (0 when it does not).
@@ -324,6 +331,8 @@ std::string control_get_text(int control);
 void control_set_state(int control, int state);
 int control_get_state(int control);
 void control_set_disabled(int control, bool disabled);
+// A hidden control is not shown and takes no input; it stays where it is, with its state.
+void control_set_hidden(int control, bool hidden);
 void control_set_focus(int control);
 int control_get_focus();  // the control with the keyboard focus, 0 when none
 void control_set_tooltip(int control, const std::string& text);

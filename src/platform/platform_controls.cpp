@@ -721,6 +721,10 @@ void control_set_disabled(int control, bool disabled) {
   if (ControlRecord* record = find_control(control)) record->widget->setEnabled(!disabled);
 }
 
+void control_set_hidden(int control, bool hidden) {
+  if (ControlRecord* record = find_control(control)) record->widget->setHidden(hidden);
+}
+
 void control_set_focus(int control) {
   ControlRecord* record = find_control(control);
   if (!record) return;

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +41,13 @@ namespace detail {
 std::map<int, WindowRecord> windows;
 bool shutting_down = false;
 bool closing_window = false;
+
+// Gives a sizable window its least size (window_set_minimum_area), as far as its screen allows.
+void apply_least_size(WindowRecord& record);
+// Shrinks and moves a sizable window so that it lies wholly on its screen. just_framed: the
+// window's real frame has just become known; a window that kept the size it was opened with (with
+// a frame assumed) gets the size it asked for, as far as the screen lets it.
+void keep_on_screen(WindowRecord& record, bool just_framed = false);
 
 namespace {
 
@@ -221,6 +229,43 @@ void record_key(int key, bool down, bool counts) {
   }
 }
 
+// The available area that tests give in place of the desktop's (none: the desktop's own).
+QRect given_screen_area;
+
+// What a window manager draws around a window before it framed any of the program's windows: a
+// title bar and a thin border of a usual size. Corrected once the window is framed.
+const QMargins FRAME_GUESS(2, 24, 2, 2);
+// The frame a window manager drew around the last window it framed (none yet).
+QMargins last_frame_seen;
+
+// The frame around a window as the toolkit knows it; none before a window manager framed it.
+QMargins frame_of(const QWidget* top) {
+  const QRect frame = top->frameGeometry();
+  const QRect inner = top->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// Notes the frame of a window once the toolkit knows it; true the first time.
+bool learn_frame(WindowRecord& record) {
+  if (record.frame_known || !record.top) return false;
+  const QMargins frame = frame_of(record.top);
+  if (frame.isNull()) return false;
+  record.frame_known = true;
+  last_frame_seen = frame;
+  return true;
+}
+
+// Checks once the toolkit has delivered what it has now (not inside the event that changed the
+// window, which the window manager may still be answering) that a window lies on its screen.
+void keep_on_screen_soon(int number, bool just_framed = false) {
+  WindowRecord* record = find_window(number);
+  if (!record || !(record->flags & WINDOW_SIZABLE)) return;
+  QTimer::singleShot(0, record->top.data(), [number, just_framed] {
+    if (WindowRecord* later = find_window(number)) keep_on_screen(*later, just_framed);
+  });
+}
+
 void end_press_without_release(int release);
 
 // Turns the toolkit's events into the program's events.
@@ -239,6 +284,7 @@ class EventMapper : public QObject {
       case QEvent::FocusOut: focus_out(object, static_cast<QFocusEvent*>(event)); return false;
       case QEvent::Close: return close(object, event);
       case QEvent::Resize: resize(object); return false;
+      case QEvent::Move: moved(object); return false;
       case QEvent::WindowStateChange: state_change(object, static_cast<QWindowStateChangeEvent*>(event)); return false;
       case QEvent::WindowActivate: activate(object); return false;
       case QEvent::WindowDeactivate:
@@ -411,6 +457,17 @@ class EventMapper : public QObject {
       record->last_size = size;
       if (record->top->isVisible()) queue_event(EVENT_SIZE, number);
     }
+    // Whoever made the size, the window stays on its screen.
+    if (record->top->isVisible()) keep_on_screen_soon(number);
+  }
+
+  // The first move after a window manager framed a window tells its real frame: the window is
+  // fitted to the screen again with it (it was opened with a frame of usual size assumed).
+  void moved(QObject* object) {
+    auto [number, record] = window_of_object(object);
+    // (While a window is being shown, window_open_owned fits it itself.)
+    if (!record || object != record->top.data() || !record->top->isVisible() || !learn_frame(*record)) return;
+    keep_on_screen_soon(number, true);
   }
 
   void state_change(QObject* object, QWindowStateChangeEvent* event) {
@@ -536,12 +593,64 @@ void raise_window(QWidget* top) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
 }
 
-QRect screen_area() {
-  QScreen* screen = QGuiApplication::primaryScreen();
+// The part of the screen that windows may take, without the desktop's panels: of the screen the
+// window lies on, or of the main screen for a window not yet placed.
+QRect screen_area(const QWidget* top) {
+  if (given_screen_area.isValid()) return given_screen_area;
+  QScreen* screen = top ? top->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The frame expected around a window: its own once it is framed, else that of another framed
+// window of the program, else the last one seen, else the usual one.
+QMargins expected_frame(const QWidget* top) {
+  if (top) {
+    const QMargins own = frame_of(top);
+    if (!own.isNull()) return own;
+  }
+  for (auto& [number, record] : windows) {
+    if (!record.top || record.top.data() == top || !record.top->isVisible()) continue;
+    const QMargins other = frame_of(record.top);
+    if (!other.isNull()) return other;
+  }
+  return last_frame_seen.isNull() ? FRAME_GUESS : last_frame_seen;
+}
+
+// The largest inner size at which a window with that frame lies wholly inside the area.
+QSize largest_inner_size(const QRect& area, const QMargins& frame) {
+  return {std::max(1, area.width() - frame.left() - frame.right()),
+          std::max(1, area.height() - frame.top() - frame.bottom())};
+}
+
 }  // namespace
+
+// Keeps a sizable window wholly on its screen: one larger than the screen's available area
+// shrinks to it, one that reaches beyond an edge moves back inside. A maximised, minimised or
+// full-screen window is left to the window manager.
+void keep_on_screen(WindowRecord& record, bool just_framed) {
+  QWidget* top = record.top.data();
+  if (!top || !(record.flags & WINDOW_SIZABLE)) return;
+  if (top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  apply_least_size(record);
+  const QRect area = screen_area(top);
+  const QMargins frame = expected_frame(top);
+  // Opened with a frame assumed, the window gets the size it asked for as far as its real frame
+  // lets it, unless its size was changed meanwhile.
+  QSize wanted = top->size();
+  if (just_framed && record.asked_size.isValid() && top->size() == record.fitted_size)
+    wanted = record.asked_size.expandedTo(top->minimumSize());
+  if (just_framed) record.asked_size = QSize();
+  const QSize size = wanted.boundedTo(largest_inner_size(area, frame));
+  if (size != top->size()) top->resize(size);
+  // The position is the frame's top-left corner.
+  const int frame_width = top->width() + frame.left() + frame.right();
+  const int frame_height = top->height() + frame.top() + frame.bottom();
+  const QPoint at(std::clamp(top->x(), area.left(), std::max(area.left(), area.left() + area.width() - frame_width)),
+                  std::clamp(top->y(), area.top(), std::max(area.top(), area.top() + area.height() - frame_height)));
+  if (at != top->pos()) top->move(at);
+  if (!record.frame_known) record.fitted_size = top->size();
+}
 
 namespace {
 
@@ -658,14 +767,19 @@ int menubar_height(const WindowRecord& record) {
 }
 }  // namespace
 
+void apply_least_size(WindowRecord& record) {
+  if (!record.top || !(record.flags & WINDOW_SIZABLE) || !record.minimum_area.isValid()) return;
+  // The inner area's least size plus the menu bar; a smaller window grows to it here. On a screen
+  // too small for that, the least size gives way to the screen.
+  const QSize asked(record.minimum_area.width(), record.minimum_area.height() + menubar_height(record));
+  const QSize least = asked.boundedTo(largest_inner_size(screen_area(record.top), expected_frame(record.top)));
+  if (record.top->minimumSize() != least) record.top->setMinimumSize(least);
+}
+
 void layout_window(WindowRecord& record) {
   if (!record.top) return;
   const int menu = menubar_height(record);
-  if ((record.flags & WINDOW_SIZABLE) && record.minimum_area.isValid()) {
-    // The inner area's least size plus the menu bar; a smaller window grows to it here.
-    const QSize least(record.minimum_area.width(), record.minimum_area.height() + menu);
-    if (record.top->minimumSize() != least) record.top->setMinimumSize(least);
-  }
+  apply_least_size(record);
   const int width = record.top->width();
   const int height = record.top->height();
   if (record.menubar) record.menubar->setGeometry(0, 0, width, menu);
@@ -895,6 +1009,14 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   if (find_window(window)) window_close(window);
   inner_width = std::max(1, inner_width);
   inner_height = std::max(1, inner_height);
+  // A sizable window opens no larger than its screen can show whole.
+  const QMargins frame = expected_frame(nullptr);
+  const QSize asked(inner_width, inner_height);
+  if (flags & WINDOW_SIZABLE) {
+    const QSize fitting = asked.boundedTo(largest_inner_size(screen_area(nullptr), frame));
+    inner_width = fitting.width();
+    inner_height = fitting.height();
+  }
 
   // The window the desktop keeps this one above: the owner the program names, else the main
   // window while it exists. Only a dialog or tool window names it to the window manager (an
@@ -925,18 +1047,25 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
   record.owner = find_window(owner) ? owner : 0;
   record.flags = flags;
   record.last_size = QSize(inner_width, inner_height);
+  if (flags & WINDOW_SIZABLE) record.asked_size = asked;
   static long windows_opened = 0;
   record.opened = ++windows_opened;
 
   if (flags & WINDOW_CENTRED) {
-    // Frame positions, centred by inner sizes (the frames of both windows are alike).
-    QRect around = screen_area();
-    if (WindowRecord* owner_record = find_window(record.owner))
-      around = QRect(owner_record->top->pos(), owner_record->top->size());
-    x = around.x() + (around.width() - inner_width) / 2;
-    y = around.y() + (around.height() - inner_height) / 2;
+    if (WindowRecord* owner_record = find_window(record.owner)) {
+      // Frame positions, centred by inner sizes (the frames of both windows are alike).
+      const QRect around(owner_record->top->pos(), owner_record->top->size());
+      x = around.x() + (around.width() - inner_width) / 2;
+      y = around.y() + (around.height() - inner_height) / 2;
+    } else {
+      // The frame centred on the screen.
+      const QRect around = screen_area(nullptr);
+      x = around.x() + (around.width() - inner_width - frame.left() - frame.right()) / 2;
+      y = around.y() + (around.height() - inner_height - frame.top() - frame.bottom()) / 2;
+    }
   }
   top->move(x, y);
+  keep_on_screen(record);
   if (WindowRecord* keeper_record = find_window(keeper)) {
     top->winId();
     keeper_record->top->winId();
@@ -944,6 +1073,8 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
       top->windowHandle()->setTransientParent(keeper_record->top->windowHandle());
   }
   top->show();
+  // Where the frame is known as soon as the window shows, the window is fitted with it at once.
+  if (learn_frame(record)) keep_on_screen(record, true);
   raise_window(top);
   top->activateWindow();
 }
@@ -1040,8 +1171,15 @@ void window_resize(int window, int inner_width, int inner_height) {
   inner_width = std::max(1, inner_width);
   inner_height = std::max(1, inner_height);
   if (!(record->flags & WINDOW_SIZABLE)) record->top->setFixedSize(inner_width, inner_height);
+  if (!record->frame_known && (record->flags & WINDOW_SIZABLE)) record->asked_size = QSize(inner_width, inner_height);
   record->top->resize(inner_width, inner_height);
+  keep_on_screen(*record);
   layout_window(*record);
+}
+
+int window_get_area_height(int window) {
+  WindowRecord* record = find_window(window);
+  return record && record->client ? record->client->height() : 0;
 }
 
 void window_set_minimum_area(int window, int width, int height) {
@@ -1186,6 +1324,12 @@ QWidget* toolbar_widget(int window) {
 int pending_events() { return static_cast<int>(queue.size()); }
 
 void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
+
+QRect set_screen_area(const QRect& area) {
+  const QRect before = given_screen_area;
+  given_screen_area = area;
+  return before;
+}
 
 }  // namespace platform_testing
 

@@ -47,6 +47,9 @@ struct WindowRecord {
   int default_button = WINDOW_KEY_NONE;  // what Return and keypad Enter press
   int cancel_button = WINDOW_KEY_NONE;   // what Escape presses
   long opened = 0;                       // the order in which the windows were opened
+  bool frame_known = false;              // a window manager framed it and the toolkit knows the frame
+  QSize asked_size;                      // a sizable window's asked inner size, until its frame is known
+  QSize fitted_size;                     // the size it was given with a frame assumed
 };
 
 extern std::map<int, WindowRecord> windows;

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QRect;
 class QWidget;
 class QWindow;
 
@@ -44,5 +45,10 @@ int pending_events();
 // the toolkit has nothing more to deliver, before it would block. The hook sends the next input
 // or throws to end the run. An empty function removes it.
 void set_idle_hook(std::function<void()> hook);
+
+// The screen's available area as the layer sees it from now on, in place of the desktop's (an
+// empty rectangle gives the desktop's own back). Windows opened or sized afterwards keep to it.
+// Returns the area given before.
+QRect set_screen_area(const QRect& area);
 
 }  // namespace veskaro::platform_testing

@@ -98,12 +98,18 @@ void ask_temperature_direction(int x, int y, std::string_view which) {
   window_set_cancel_button(w, DIRECTION_CANCEL);
   control_set_state(DIRECTION_OPTION_HIGHER, 1);
   control_set_state(DIRECTION_OPTION_LOWER, 0);
+  // Every window beneath the question waits for its answer, the data window as much as the main
+  // window: one of them clicked comes to the front, takes no input and hands the keyboard back.
+  const bool main_was_disabled = window_is_disabled(1);
+  const bool data_was_disabled = window_is_disabled(WIN_DATA);
   window_set_disabled(1, true);
+  window_set_disabled(WIN_DATA, true);
   draw_component_in_colour(x, y, COLOUR_RED);
 
+  // Nothing happens between the user's inputs, so the loop sleeps until the next one comes.
   std::string answer;
   for (;;) {
-    event_code = event_poll();
+    event_code = event_wait();
     if (window_exists(w)) {
       direction_dialog_x = window_get_left(w);
       direction_dialog_y = window_get_top(w);
@@ -130,7 +136,8 @@ void ask_temperature_direction(int x, int y, std::string_view which) {
   }
 
   result_text = answer;
-  window_set_disabled(1, false);
+  window_set_disabled(1, main_was_disabled);
+  window_set_disabled(WIN_DATA, data_was_disabled);
   window_close(w);
   // An Escape typed while the question was open was the question's.
   keyboard_forget_escape();

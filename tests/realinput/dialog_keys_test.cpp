@@ -120,8 +120,11 @@ const DialogKeyCase DIALOG_KEYS[] = {
        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
      },
      [] {}},
-    {"MessageEscapeActsAsTheCloseBox", WIN_MESSAGE, message, [] { type_key(WIN_MESSAGE, Qt::Key_Escape); },
-     [] { EXPECT_EQ(event_code, EVENT_CLOSE); }},
+    {"MessageEscapePressesOk", WIN_MESSAGE, message, [] { type_key(WIN_MESSAGE, Qt::Key_Escape); },
+     [] {
+       EXPECT_EQ(event_code, EVENT_CONTROL);
+       EXPECT_EQ(event_get_source_id(), MESSAGE_OK);
+     }},
     {"PromptEnterInTheFieldAcceptsTheTypedValue", WIN_PROMPT_REQUIRED, temperature_prompt,
      [] {
        ASSERT_EQ(control_get_focus(), PROMPT_VALUE);
@@ -372,6 +375,49 @@ TEST_P(EscapeAndTheDataWindow, OnlyAnEscapePressedWhileItIsOpenEndsIt) {
 
 INSTANTIATE_TEST_SUITE_P(RealInput, EscapeAndTheDataWindow, ::testing::ValuesIn(ESCAPES),
                          [](const ::testing::TestParamInfo<EscapeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- a message over the data window ------------------------------------------------------------
+
+// A pipe with both ends open: its speed cannot be calculated, and a message over its data window
+// says why. Enter, keypad Enter and Escape confirm the message and leave the data window open;
+// only the message's close box ends the data window with it.
+constexpr int PIPE_X = 43, PIPE_Y = 46;
+
+struct MessageEnd {
+  const char* name;
+  Burst input;
+  bool data_window_open;
+};
+
+std::ostream& operator<<(std::ostream& out, const MessageEnd& m) { return out << m.name; }
+
+const MessageEnd MESSAGE_ENDS[] = {
+    {"Escape", key(WIN_MESSAGE, Qt::Key_Escape), true},
+    {"Enter", key(WIN_MESSAGE, Qt::Key_Return), true},
+    {"OkClicked", T::click_control(MESSAGE_OK), true},
+    {"CloseBox", [] { T::top(WIN_MESSAGE)->close(); }, false},
+};
+
+class MessageOverTheDataWindow : public RealInputTest, public ::testing::WithParamInterface<MessageEnd> {};
+
+TEST_P(MessageOverTheDataWindow, OnlyTheCloseBoxEndsTheDataWindowToo) {
+  ASSERT_TRUE(write_component_footprint(PIPE_X, PIPE_Y, 501));
+  redraw_flowsheet();
+  run({T::click_at(T::in_cell(PIPE_X, PIPE_Y), Qt::RightButton), T::click_control(DATA_BUTTON_BASE + FIELD_VELOCITY),
+       [] { ASSERT_TRUE(window_exists(WIN_MESSAGE)) << "the speed cannot be calculated"; }, GetParam().input});
+  EXPECT_FALSE(window_exists(WIN_MESSAGE));
+  EXPECT_EQ(window_exists(WIN_DATA), GetParam().data_window_open);
+  if (window_exists(WIN_DATA)) {
+    EXPECT_FALSE(window_is_disabled(WIN_DATA));
+    EXPECT_EQ(current_cell_x, PIPE_X);
+  }
+  EXPECT_FALSE(window_is_disabled(WIN_MAIN));
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, MessageOverTheDataWindow, ::testing::ValuesIn(MESSAGE_ENDS),
+                         [](const ::testing::TestParamInfo<MessageEnd>& info) {
                            return std::string(info.param.name);
                          });
 

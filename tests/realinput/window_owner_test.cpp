@@ -44,21 +44,12 @@ Burst expect_kept_above_main(int window) {
   };
 }
 
-// A loop that polls instead of waiting never asks for the next burst: these reach it through the
-// toolkit's timers, one after the other while it polls.
-void deliver_while_polling(const std::vector<Burst>& bursts) {
-  constexpr int SPACING_MS = 20;
-  for (std::size_t i = 0; i < bursts.size(); ++i)
-    QTimer::singleShot(static_cast<int>(i + 1) * SPACING_MS, bursts[i]);
-}
-
 struct OwnedWindow {
   const char* name;
   std::function<void()> prepare;
   // Input that opens the window (a burst may call the routine that opens it: it runs its own
   // loop, which takes the bursts that follow), the windows that must stay above the main window
-  // then, and the input that ends them. (The temperature-direction question polls: its checks
-  // come through timers while it is open.)
+  // then, and the input that ends them.
   std::function<std::vector<Burst>()> open;
   std::vector<int> windows;
   std::function<std::vector<Burst>()> close;
@@ -87,13 +78,9 @@ const OwnedWindow OWNED_WINDOWS[] = {
      {WIN_PROMPT_HELPFUL}, [] { return std::vector<Burst>{close_box(WIN_PROMPT_HELPFUL)}; }},
     {"TemperatureDirectionQuestion", open_pipe,
      [] {
-       return std::vector<Burst>{[] {
-         deliver_while_polling({expect_kept_above_main(WIN_DIRECTION_QUESTION), [] { T::activate(WIN_MAIN); },
-                                close_box(WIN_DIRECTION_QUESTION)});
-         ask_temperature_direction(PIPE_X, PIPE_Y, SEARCHED_OUTLET_TEMPERATURE);
-       }};
+       return std::vector<Burst>{[] { ask_temperature_direction(PIPE_X, PIPE_Y, SEARCHED_OUTLET_TEMPERATURE); }};
      },
-     {}, [] { return std::vector<Burst>{}; }},
+     {WIN_DIRECTION_QUESTION}, [] { return std::vector<Burst>{close_box(WIN_DIRECTION_QUESTION)}; }},
     {"Options", [] {}, [] { return std::vector<Burst>{T::menu(MENU_OPTIONS)}; }, {WIN_OPTIONS},
      [] { return std::vector<Burst>{close_box(WIN_OPTIONS)}; }},
     {"AboutBox", [] {}, [] { return std::vector<Burst>{T::menu(MENU_ABOUT)}; }, {WIN_ABOUT},
