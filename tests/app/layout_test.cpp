@@ -234,6 +234,12 @@ TEST_F(LayoutTest, EveryTextOfEveryWindowIsShownWholeInEveryLanguage) {
                                                   "Permission denied"); },
                      clicking(WIN_MESSAGE, MESSAGE_OK));
     }
+    SCOPED_TRACE("a file left damaged, with the copy of its old content");
+    inspect_window(WIN_MESSAGE,
+                   [] { show_file_message(MESSAGE_FILE_NOT_SAVED, "/home/user/Fliessbilder/Pumpstation Nord 2.vfs",
+                                          "No space left on device",
+                                          "/home/user/.config/VESKARO/VESKARO/Pumpstation Nord 2.vfs~"); },
+                   clicking(WIN_MESSAGE, MESSAGE_OK));
 
     inspect_window(WIN_OPTIONS, show_options_dialog, closing(WIN_OPTIONS));
     inspect_window(WIN_PALETTE_GROUPS, show_palette_families_dialog, closing(WIN_PALETTE_GROUPS));

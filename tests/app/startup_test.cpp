@@ -30,14 +30,10 @@ class StartupTest : public ::testing::Test {
     program_ended = false;
     // The user's configuration folder lies in the test's folder too: preferences found there
     // would spare the disclaimer.
-    if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;
-    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    use_config_home(folder_ / "config");
   }
   void TearDown() override {
-    if (config_home_before_.empty())
-      ::unsetenv("XDG_CONFIG_HOME");
-    else
-      ::setenv("XDG_CONFIG_HOME", config_home_before_.c_str(), 1);
+    use_config_home({});
     for (int w : {WIN_ABOUT, WIN_DISCLAIMER, WIN_START, 8, WIN_MAIN})
       if (window_exists(w)) window_close(w);
     if (sprite_exists(100)) sprite_free(100);
@@ -76,7 +72,6 @@ class StartupTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::string config_home_before_;
 };
 
 // ---------------------------------------------------------------------------------------------
