@@ -28,13 +28,6 @@
 
 namespace veskaro {
 
-void reset_program_state() {
-  create_model();
-  clear_settings();
-  reset_history_counters();
-  script_begin();
-}
-
 std::filesystem::path start_test_program(const std::string& prefix) {
   reset_program_state();
   std::filesystem::path folder = make_test_folder(prefix);

@@ -8,8 +8,10 @@
 
 namespace veskaro {
 
-// Brings the program-wide state back to a fresh start: model created empty, settings cleared,
-// scripted input switched on with an empty script.
+// Brings every piece of program-wide state back to a fresh start (program_state.cpp): no window,
+// picture or menu, scripted input with an empty script and nothing held, the model created
+// empty, settings and registers cleared, windows to be placed anew; the end of the program is
+// only simulated (program_end_simulated), so that no test ends the test program.
 void reset_program_state();
 
 // A fresh program with the default settings, its language tables and the main window (canvas

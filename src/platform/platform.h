@@ -514,7 +514,8 @@ class ScriptExhausted : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Switches scripted mode on (clearing the script) or off.
+// Switches scripted mode on (clearing the script, the queue and the record of keys and buttons
+// held) or off.
 void script_begin();
 void script_end();
 bool script_active();
