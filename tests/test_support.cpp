@@ -64,9 +64,11 @@ void open_test_main_window() {
 std::filesystem::path tests_source_folder() { return VESKARO_TESTS_SOURCE_DIR; }
 
 std::filesystem::path make_test_folder(const std::string& prefix) {
+  // The name of a case of a table of cases holds a '/': one folder all the same, not two.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      (prefix + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "_" + test);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -4,7 +4,7 @@
 // disabled window does not hold back the window notifications that follow.
 #include "real_input_fixture.h"
 
-#include <QTimer>
+#include "timed_answers.h"
 
 #include "app/info_windows.h"
 #include "thermal/temperature.h"
@@ -45,11 +45,17 @@ Burst expect_kept_above_main(int window) {
 }
 
 // A loop that polls instead of waiting never asks for the next burst: these reach it through the
-// toolkit's timers, one after the other while it polls.
-void deliver_while_polling(const std::vector<Burst>& bursts) {
-  constexpr int SPACING_MS = 20;
-  for (std::size_t i = 0; i < bursts.size(); ++i)
-    QTimer::singleShot(static_cast<int>(i + 1) * SPACING_MS, bursts[i]);
+// toolkit's timers while it polls, one after the other, each once `window` is shown. A window
+// still open after a few seconds is closed, and the test fails.
+std::vector<std::function<bool()>> while_open(int window, const std::vector<Burst>& bursts) {
+  std::vector<std::function<bool()>> steps;
+  for (const Burst& burst : bursts)
+    steps.push_back([window, burst] {
+      if (!window_exists(window) || !T::top(window)->isVisible()) return false;
+      burst();
+      return true;
+    });
+  return steps;
 }
 
 struct OwnedWindow {
@@ -88,8 +94,13 @@ const OwnedWindow OWNED_WINDOWS[] = {
     {"TemperatureDirectionQuestion", open_pipe,
      [] {
        return std::vector<Burst>{[] {
-         deliver_while_polling({expect_kept_above_main(WIN_DIRECTION_QUESTION), [] { T::activate(WIN_MAIN); },
-                                close_box(WIN_DIRECTION_QUESTION)});
+         TimedAnswers answers("the direction question",
+                              while_open(WIN_DIRECTION_QUESTION,
+                                         {expect_kept_above_main(WIN_DIRECTION_QUESTION),
+                                          [] { T::activate(WIN_MAIN); }, close_box(WIN_DIRECTION_QUESTION)}),
+                              [] {
+                                if (window_exists(WIN_DIRECTION_QUESTION)) T::top(WIN_DIRECTION_QUESTION)->close();
+                              });
          ask_temperature_direction(PIPE_X, PIPE_Y, SEARCHED_OUTLET_TEMPERATURE);
        }};
      },
