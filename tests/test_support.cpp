@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
@@ -243,6 +244,10 @@ void remove_own_config_home() {
 }
 
 bool mount_small_disk(const std::filesystem::path& at, int kilobytes) {
+  // The test program's mounts are its own, so that none outlives it, even when it is killed.
+  static const bool own_mounts =
+      ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!own_mounts) return false;
   std::filesystem::create_directories(at);
   const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
   return ::mount("veskaro-test", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;

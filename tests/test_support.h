@@ -76,9 +76,10 @@ void remove_own_config_home();
 // (which waits there for its end). True when the child was killed there; false when it ended
 // otherwise, or did not reach stop_here within a few seconds (it is killed then as well).
 bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work);
-// A small disk of its own: a file system in memory of `kilobytes`, mounted at `at` (created).
-// Only a real file system that fills up shows how a full disk is met; root (as the tests run in
-// CI) may mount one. False when it could not be mounted; unmount_small_disk takes it away.
+// A small disk of its own: a file system in memory of `kilobytes`, mounted at `at` (created), in
+// a mount namespace of the test program's own, so that it never outlives the program. Only a
+// real file system that fills up shows how a full disk is met; root (as the tests run in CI) may
+// mount one. False when it could not be mounted; unmount_small_disk takes it away.
 bool mount_small_disk(const std::filesystem::path& at, int kilobytes);
 bool unmount_small_disk(const std::filesystem::path& at);
 // Takes all free space of the disk that holds `filler` (a new file) but `pages_left` pages.
