@@ -20,10 +20,12 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESKARO_TESTS=ON -DVESKARO_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# The fuzz targets of the file and clipboard readers run first, for a short bounded time, so that
-# CTest's summary is the last thing the command prints.
+# The fuzz targets of the file and clipboard readers run first, for a short bounded time; then
+# every test program once whole (all its cases in one process), then CTest (one process per
+# case), so that CTest's summary is the last thing the command prints.
 test: build-test
 	bash scripts/run-fuzz.sh
+	JOBS=$(JOBS) bash scripts/run-test-programs.sh $(TEST_DIR)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks run each operation next to its floor (five runs each, interleaved) and print the

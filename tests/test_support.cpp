@@ -1,11 +1,17 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -22,13 +28,6 @@
 #include "view/view.h"
 
 namespace veskaro {
-
-void reset_program_state() {
-  create_model();
-  clear_settings();
-  reset_history_counters();
-  script_begin();
-}
 
 std::filesystem::path start_test_program(const std::string& prefix) {
   reset_program_state();
@@ -66,9 +65,11 @@ void open_test_main_window() {
 std::filesystem::path tests_source_folder() { return VESKARO_TESTS_SOURCE_DIR; }
 
 std::filesystem::path make_test_folder(const std::string& prefix) {
+  // The name of a case of a table of cases holds a '/': one folder all the same, not two.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      (prefix + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "_" + test);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
@@ -171,13 +172,98 @@ int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& wo
       work);
 }
 
-int run_in_child_as_ordinary_user(const std::function<int()>& work) {
-  return run_in_child(
-      [] {
-        return ::geteuid() != 0 ||
-               (::setgroups(0, nullptr) == 0 && ::setgid(UNPRIVILEGED_ID) == 0 && ::setuid(UNPRIVILEGED_ID) == 0);
-      },
-      work);
+namespace {
+
+// Drops to the ordinary user when running as root; false when that failed.
+bool become_ordinary_user() {
+  return ::geteuid() != 0 ||
+         (::setgroups(0, nullptr) == 0 && ::setgid(UNPRIVILEGED_ID) == 0 && ::setuid(UNPRIVILEGED_ID) == 0);
+}
+
+}  // namespace
+
+int run_in_child_as_ordinary_user(const std::function<int()>& work) { return run_in_child(become_ordinary_user, work); }
+
+bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work) {
+  int signal_pipe[2];
+  if (::pipe(signal_pipe) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(signal_pipe[0]);
+    ::close(signal_pipe[1]);
+    return false;
+  }
+  if (child == 0) {
+    ::close(signal_pipe[0]);
+    const std::function<void()> stop_here = [&] {
+      const char reached = 1;
+      if (::write(signal_pipe[1], &reached, 1) == 1)
+        for (;;) ::pause();
+      ::_exit(254);
+    };
+    try {
+      if (become_ordinary_user()) work(stop_here);
+    } catch (...) {
+    }
+    ::_exit(255);
+  }
+  ::close(signal_pipe[1]);
+  pollfd waiting{signal_pipe[0], POLLIN, 0};
+  char reached = 0;
+  const bool stopped = ::poll(&waiting, 1, 10000) == 1 && ::read(signal_pipe[0], &reached, 1) == 1;
+  ::close(signal_pipe[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return false;
+  return stopped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+namespace {
+
+// The configuration folder of this test program's run; created on first use.
+std::filesystem::path own_config_home;
+
+}  // namespace
+
+void use_config_home(const std::filesystem::path& home) {
+  std::filesystem::path chosen = home;
+  if (chosen.empty()) {
+    if (own_config_home.empty())
+      own_config_home = std::filesystem::temp_directory_path() / ("veskaro_config_" + std::to_string(::getpid()));
+    chosen = own_config_home;
+  }
+  std::filesystem::create_directories(chosen);
+  if (running_as_root()) ::chown(chosen.c_str(), UNPRIVILEGED_ID, UNPRIVILEGED_ID);
+  ::setenv("XDG_CONFIG_HOME", chosen.c_str(), 1);
+}
+
+void remove_own_config_home() {
+  if (own_config_home.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(own_config_home, ignored);
+}
+
+bool mount_small_disk(const std::filesystem::path& at, int kilobytes) {
+  // The test program's mounts are its own, so that none outlives it, even when it is killed.
+  static const bool own_mounts =
+      ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!own_mounts) return false;
+  std::filesystem::create_directories(at);
+  const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
+  return ::mount("veskaro-test", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+bool unmount_small_disk(const std::filesystem::path& at) { return ::umount2(at.c_str(), MNT_DETACH) == 0; }
+
+void fill_disk(const std::filesystem::path& filler, int pages_left) {
+  const int file = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return;
+  const std::string block(4096, 'f');
+  off_t size = 0;
+  for (ssize_t put; (put = ::write(file, block.data(), block.size())) > 0;) size += put;
+  const off_t page = ::sysconf(_SC_PAGESIZE);
+  if (::ftruncate(file, std::max<off_t>(0, (size / page - pages_left) * page)) != 0) ADD_FAILURE() << filler;
+  ::close(file);
 }
 
 bool running_as_root() { return ::geteuid() == 0; }

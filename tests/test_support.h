@@ -8,8 +8,10 @@
 
 namespace veskaro {
 
-// Brings the program-wide state back to a fresh start: model created empty, settings cleared,
-// scripted input switched on with an empty script.
+// Brings every piece of program-wide state back to a fresh start (program_state.cpp): no window,
+// picture or menu, scripted input with an empty script and nothing held, the model created
+// empty, settings and registers cleared, windows to be placed anew; the end of the program is
+// only simulated (program_end_simulated), so that no test ends the test program.
 void reset_program_state();
 
 // A fresh program with the default settings, its language tables and the main window (canvas
@@ -61,6 +63,27 @@ constexpr unsigned UNPRIVILEGED_ID = 65534;
 // and group UNPRIVILEGED_ID (no supplementary groups); otherwise it keeps the running user.
 // Returns as run_in_child_under_file_limit does; -1 also when the child could not drop its rights.
 int run_in_child_as_ordinary_user(const std::function<int()>& work);
+// The user's configuration folder of the program (platform_config_folder: preferences, copies of
+// old file contents) lies below XDG_CONFIG_HOME. Each test program gives it a folder of its own
+// for the run, so that no test reads or writes the real one. use_config_home moves it into `home`
+// (created and given to the ordinary user, so that a child that dropped its rights may write
+// there); an empty path moves it back to the program's own folder.
+void use_config_home(const std::filesystem::path& home);
+// Removes the program's own configuration folder (at the end of the run).
+void remove_own_config_home();
+// Runs `work` in a child process as run_in_child_as_ordinary_user does, and ends the child with
+// SIGKILL, as a crash or a kill at logout would, as soon as it calls the `stop_here` it is given
+// (which waits there for its end). True when the child was killed there; false when it ended
+// otherwise, or did not reach stop_here within a few seconds (it is killed then as well).
+bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work);
+// A small disk of its own: a file system in memory of `kilobytes`, mounted at `at` (created), in
+// a mount namespace of the test program's own, so that it never outlives the program. Only a
+// real file system that fills up shows how a full disk is met; root (as the tests run in CI) may
+// mount one. False when it could not be mounted; unmount_small_disk takes it away.
+bool mount_small_disk(const std::filesystem::path& at, int kilobytes);
+bool unmount_small_disk(const std::filesystem::path& at);
+// Takes all free space of the disk that holds `filler` (a new file) but `pages_left` pages.
+void fill_disk(const std::filesystem::path& filler, int pages_left);
 // True when the tests run as root (and so can give files to other users).
 bool running_as_root();
 // Gives a file or folder to the ordinary user of run_in_child_as_ordinary_user (user and group

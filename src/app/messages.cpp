@@ -15,6 +15,7 @@ namespace veskaro {
 
 std::string message_file_name;
 std::string message_file_reason;
+std::string message_file_copy;
 
 std::int16_t message_window_x = 0;
 std::int16_t message_window_y = 0;
@@ -419,8 +420,16 @@ std::string message_text(int number, int x1, int y1) {
         return assemble(text, field_label(data_window_field));
       case INSERT_COMPONENT_NAME:
         return assemble(text, component_name(grid_code_at(x1, y1)));
-      case INSERT_FILE_AND_REASON:
-        return assemble(assemble(text, message_file_name), message_file_reason);
+      case INSERT_FILE_AND_REASON: {
+        std::string whole = assemble(assemble(text, message_file_name), message_file_reason);
+        if (number == MESSAGE_FILE_NOT_SAVED && !message_file_copy.empty()) {
+          const std::string_view damaged = language == Language::German    ? FILE_DAMAGED_GERMAN
+                                           : language == Language::Spanish ? FILE_DAMAGED_SPANISH
+                                                                           : FILE_DAMAGED_ENGLISH;
+          whole += assemble(std::string(damaged), message_file_copy);
+        }
+        return whole;
+      }
       case INSERT_FILE_NAME:
         return assemble(text, message_file_name);
       case INSERT_NONE:
@@ -498,14 +507,17 @@ int show_message(int number, int mark, int x1, int y1, int x2, int y2) {
   return 0;
 }
 
-void show_file_message(int number, const std::string& path, const std::string& reason) {
+void show_file_message(int number, const std::string& path, const std::string& reason, const std::string& copy) {
   const std::size_t slash = path.find_last_of("/\\");
   message_file_name = slash == std::string::npos ? path : path.substr(slash + 1);
   message_file_reason = reason;
+  message_file_copy = copy;
   const int in_front = window_get_foreground();
   const bool main_disabled = window_is_disabled(1);
   const bool data_disabled = window_is_disabled(2);
-  run_message_window(number, message_text(number), 0, 0, 0, 0, 0, FILE_MESSAGE_WINDOW_HEIGHT);
+  run_message_window(number, message_text(number), 0, 0, 0, 0, 0,
+                     copy.empty() ? FILE_MESSAGE_WINDOW_HEIGHT : DAMAGED_FILE_MESSAGE_WINDOW_HEIGHT);
+  message_file_copy.clear();  // it belongs to this message only
   window_set_disabled(1, main_disabled);
   window_set_disabled(2, data_disabled);
   window_close(WIN_MESSAGE);
@@ -513,7 +525,7 @@ void show_file_message(int number, const std::string& path, const std::string& r
 }
 
 void show_file_not_saved(const std::string& path) {
-  show_file_message(MESSAGE_FILE_NOT_SAVED, path, file_last_write_error());
+  show_file_message(MESSAGE_FILE_NOT_SAVED, path, file_last_write_error(), file_last_write_copy());
 }
 
 }  // namespace veskaro

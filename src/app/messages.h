@@ -43,13 +43,24 @@ constexpr int MESSAGE_NOT_A_FLOWSHEET = 262;
 constexpr int MESSAGE_FILE_NOT_OPENED = 263;
 constexpr int MESSAGE_FILE_READ_INCOMPLETE = 264;
 // The messages of the file commands are taller: the file's name and the reason may take a
-// second line.
+// second line; a damaged file's message also names the copy of its old content.
 constexpr int FILE_MESSAGE_WINDOW_HEIGHT = 100;
+constexpr int DAMAGED_FILE_MESSAGE_WINDOW_HEIGHT = 150;
 
-// What a file message names: the file (its name without the folder) and the system's reason.
-// Set by show_file_message.
+// Added to message 261 when the failed write left the file damaged, naming the copy that holds
+// its old content.
+inline constexpr std::string_view FILE_DAMAGED_GERMAN =
+    ". Die Datei ist beschädigt; ihr bisheriger Inhalt liegt in \"{}\".";
+inline constexpr std::string_view FILE_DAMAGED_SPANISH =
+    ". El archivo está dañado; su contenido anterior está en \"{}\".";
+inline constexpr std::string_view FILE_DAMAGED_ENGLISH = ". The file is damaged; its old content is kept in \"{}\".";
+
+// What a file message names: the file (its name without the folder), the system's reason and,
+// for a file left damaged, the copy of its old content (its whole path; "" for none, and again
+// once that message is closed). Set by show_file_message.
 extern std::string message_file_name;
 extern std::string message_file_reason;
+extern std::string message_file_copy;
 
 // Screen position of the message window's frame, kept for the run; both 0 = not placed yet.
 extern std::int16_t message_window_x;
@@ -69,15 +80,17 @@ extern std::int16_t message_window_y;
 int show_message(int number, int mark, int x1, int y1, int x2, int y2);
 
 // Shows one of the file messages above in the message window, naming the file at
-// `path` and the system's `reason`, and waits for OK or the close box. No component is framed or
+// `path`, the system's `reason` and the `copy` that holds the old content of a file left
+// damaged, and waits for OK or the close box. No component is framed or
 // repainted and the view does not move. The windows it disables meanwhile (1 and 2) get their
 // former state back, and the window that was in front is activated again, so that a dialog that
 // saved (the item list, the unsaved-changes question) goes on as before. Writes
-// message_file_name, message_file_reason, message_window_x/y, event_code and the record of the
-// last shown message.
-void show_file_message(int number, const std::string& path, const std::string& reason);
+// message_file_name, message_file_reason, message_file_copy, message_window_x/y, event_code and
+// the record of the last shown message.
+void show_file_message(int number, const std::string& path, const std::string& reason,
+                       const std::string& copy = "");
 // The same for a file that could not be saved, with the reason of the failed write
-// (file_last_write_error).
+// (file_last_write_error) and the copy it left (file_last_write_copy).
 void show_file_not_saved(const std::string& path);
 
 // The text of message `number` in the current interface language, with its insertion: the

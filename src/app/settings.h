@@ -149,11 +149,12 @@ void read_preferences_lines(const std::vector<std::string>& lines);
 // interface language (field_labels).
 std::vector<std::string> preferences_file_lines();
 
-// Where the preferences file lies: the one beside the program (program_directory) when there is
-// one, unless this user may not write it and the user's configuration folder (platform_config_folder,
-// same file name and format) holds one, the settings of an earlier exit; else the one in the
-// configuration folder when there is one there; else beside the program, where a first file goes.
-// Only regular files count. The file is read from this path and written back to it.
+// Where the preferences file lies: beside the program (program_directory) or in the user's
+// configuration folder (platform_config_folder, same file name and format). When both hold one,
+// the newer (the settings of the last exit; of two of the same time, the one beside the program
+// when this user may write it, else the other); else the one there is; else beside the program,
+// where a first file goes. Only regular files count. The file is read from this path and written
+// back to it.
 std::string preferences_path();
 // The preferences file in the user's configuration folder; "" when the system names no such
 // folder.
@@ -165,7 +166,8 @@ void load_preferences();
 // Takes the main window's inner size into pref_window_width/height and writes the preferences
 // file back to preferences_path. When that fails it is written to preferences_config_path (its
 // folder created when missing) without a message; only when that fails too is the user told,
-// with the system's reason. A file there before stays as it was when its write fails.
+// with the system's reason, or when the failed write left a file damaged (message 261 names the
+// copy of its old content). A file there before stays as it was when its write fails.
 void save_preferences();
 
 }  // namespace veskaro

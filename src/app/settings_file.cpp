@@ -1,9 +1,10 @@
 // The preferences file on disk: where it lies, reading it at start-up and writing it at the end.
 //
 // It lies beside the program, as a portable program keeps it. Where the program's folder cannot
-// be written (an installed program) or the file there is read-only, the preferences are kept in
-// the user's configuration folder instead, so that they survive and the disclaimer is not shown
-// at every start. The file that is read is the one written back.
+// be written (an installed program), the file there is read-only or the disk is full, the
+// preferences are kept in the user's configuration folder instead, so that they survive and the
+// disclaimer is not shown at every start. Of two files, the newer is read; the file that is read
+// is the one written back.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -32,20 +33,32 @@ std::string preferences_config_path() {
 }
 
 std::string preferences_path() {
-  // A read-only file beside the program sends the settings of each exit to the configuration
-  // folder; once a file is there, it holds the newer settings and is the one read.
   const std::string beside = program_directory + file_name();
   const std::string config = preferences_config_path();
+  const bool beside_file = file_is_regular(beside);
   const bool config_file = !config.empty() && file_is_regular(config);
-  if (file_is_regular(beside) && (!config_file || file_is_writable(beside))) return beside;
+  if (beside_file && config_file) {
+    // The settings of the last exit are in the newer file: an exit whose file could not be
+    // written beside the program (a read-only file, a full disk) wrote them to the configuration
+    // folder. Of two files of the same time, the one beside the program counts when this user
+    // may write it.
+    std::error_code error;
+    const auto beside_time = std::filesystem::last_write_time(beside, error);
+    const auto config_time = std::filesystem::last_write_time(config, error);
+    if (!error && beside_time != config_time) return beside_time > config_time ? beside : config;
+    return file_is_writable(beside) ? beside : config;
+  }
+  if (beside_file) return beside;
   return config_file ? config : beside;
 }
 
 namespace {
 
 // Writes the preferences file to `path`, creating its folder when missing (the configuration
-// folder may not exist yet). On failure `reason` tells the system's reason.
-bool write_preferences_file(const std::string& path, std::string& reason) {
+// folder may not exist yet). On failure `reason` tells the system's reason, and `copy` names the
+// copy of the old content when the failed write left the file damaged.
+bool write_preferences_file(const std::string& path, std::string& reason, std::string& copy) {
+  copy.clear();
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
@@ -57,6 +70,7 @@ bool write_preferences_file(const std::string& path, std::string& reason) {
   }
   if (text_file_write_lines(path, preferences_file_lines())) return true;
   reason = file_last_write_error();
+  copy = file_last_write_copy();
   return false;
 }
 
@@ -78,18 +92,25 @@ void load_preferences() {
 // Reads window_inner_width/height and every setting; writes pref_window_width/height and the
 // file where it was read. Where that fails, the file goes to the configuration folder without a
 // word: a message at every end of the program about a file the user cannot change helps nobody.
-// Only when no place takes the file is the user told.
+// The user is told when no place takes the file, and when the failed write left the file damaged
+// (naming the copy of its old content), wherever the settings went.
 void save_preferences() {
   pref_window_width = std::to_string(window_inner_width);
   pref_window_height = std::to_string(window_inner_height);
-  std::string path = preferences_path(), reason;
-  if (write_preferences_file(path, reason)) return;
+  const std::string path = preferences_path();
+  std::string reason, copy;
+  if (write_preferences_file(path, reason, copy)) return;
+  const std::string first_reason = reason, first_copy = copy;
   const std::string config = preferences_config_path();
+  std::string failed = path;
   if (!config.empty() && config != path) {
-    path = config;
-    if (write_preferences_file(path, reason)) return;
+    if (write_preferences_file(config, reason, copy)) failed.clear();
+    else failed = config;
   }
-  show_file_message(MESSAGE_FILE_NOT_SAVED, path, reason);
+  if (!first_copy.empty())
+    show_file_message(MESSAGE_FILE_NOT_SAVED, path, first_reason, first_copy);
+  else if (!failed.empty())
+    show_file_message(MESSAGE_FILE_NOT_SAVED, failed, reason, copy);
 }
 
 }  // namespace veskaro

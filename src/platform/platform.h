@@ -443,16 +443,24 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 // to the file it names), every write, the flush to disk and the close checked, then renamed over
 // the target, which keeps its owner, group and permission bits. Where no new file can be created
 // in the folder, or the new file cannot be given the old owner and group, the existing file is
-// written over in place, its old content written back when a step fails. A folder, a file that
-// is not regular or one the user may not write is never replaced. On any failure no temporary
-// file is left, the target is left as it was, the writer returns false and
-// file_last_write_error() tells why.
+// written over in place: the new content is made in memory first, a copy of the old content is
+// put on disk ("name~" beside the file, or in the user's configuration folder where the folder
+// takes no new file) and room for the new content reserved before any old byte is overwritten;
+// the copy is removed once the new content is on disk, and the old content put back from it when
+// a step fails. A folder, a file that is not regular or one the user may not write is never
+// replaced. On any failure no temporary file is left, the target is left as it was (or, where
+// not even the old content could be put back, file_last_write_copy() names the copy that holds
+// it), the writer returns false and file_last_write_error() tells why. A process that ends while
+// writing in place leaves the copy.
 
 // Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);
 // The system's reason why the last write of a file failed ("No space left on device"); "" after
 // a write that worked.
 std::string file_last_write_error();
+// After a failed write that left the file damaged: the path of the copy that holds its old
+// content; "" otherwise.
+std::string file_last_write_copy();
 
 // True when the path names a regular file (a symbolic link is followed). A folder, a FIFO or a
 // device is none, and neither is a path that does not exist.
@@ -515,7 +523,8 @@ class ScriptExhausted : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Switches scripted mode on (clearing the script) or off.
+// Switches scripted mode on (clearing the script, the queue and the record of keys and buttons
+// held) or off.
 void script_begin();
 void script_end();
 bool script_active();

@@ -1228,6 +1228,14 @@ void script_begin() {
   current = Event{};
   scripted_foreground = 0;
   empty_script_polls = 0;
+  // Nothing held from earlier input counts any more.
+  shift_down = escape_down = delete_down = false;
+  escape_presses = escape_forgotten = 0;
+  buttons_held = {};
+  last_mouse_global = MOUSE_OUTSIDE;
+  last_drop_format = 0;
+  last_drop_text.clear();
+  last_drop_files.clear();
 }
 
 void script_end() {

@@ -98,12 +98,15 @@ std::string through_cp1252(const QString& text);
 // that `path` names (a symbolic link followed); every write, the flush to disk and the close are
 // checked, and only then is the temporary file renamed over the target, which keeps its owner,
 // group and permission bits. Where the folder takes no new file, or the new file cannot be given
-// the old owner and group, the existing target is written over in place instead: its old content
-// is read first and written back when any step fails. On failure no temporary file is left, the
-// target holds what it held and last_write_error holds the system's reason. `write` returns false
-// when a write failed.
+// the old owner and group, the existing target is written over in place instead, with a copy of
+// its old content on disk until the new content is (see write_in_place). On failure no temporary
+// file is left, the target holds what it held (or, when even that could not be put back, the
+// copy named by last_write_copy holds it) and last_write_error holds the system's reason.
+// `write` returns false when a write failed.
 bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write);
 // The system's reason for the last failed write, "" after one that worked.
 extern std::string last_write_error;
+// The copy that holds the old content of a file a failed write left damaged; "" when none.
+extern std::string last_write_copy;
 
 }  // namespace veskaro::detail

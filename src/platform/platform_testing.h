@@ -38,6 +38,13 @@ QMenu* popup_menu(int menu);
 // have been read; -1 switches the failure off.
 void fail_text_reads_after(long long bytes);
 
+// The steps of a write over a file in place at which a test may act: the copy of the old content
+// is on disk (nothing of the file changed yet); half of the new content is written over the file.
+enum class InPlaceStep { OLD_CONTENT_COPIED, NEW_CONTENT_HALF_WRITTEN };
+// From now on every write over a file in place calls `hook` at each of its steps (to fill the
+// disk, change a limit or end the process there); an empty function removes it.
+void set_in_place_write_hook(std::function<void(InPlaceStep)> hook);
+
 // Program events queued and not yet taken.
 int pending_events();
 

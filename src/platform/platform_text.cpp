@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <iconv.h>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/platform_internal.h"
 #include "platform/platform_testing.h"
@@ -106,6 +110,7 @@ std::string from_qstring(const QString& text) {
 std::string through_cp1252(const QString& text) { return cp1252_to_utf8(utf8_to_cp1252(from_qstring(text))); }
 
 std::string last_write_error;
+std::string last_write_copy;
 
 namespace {
 
@@ -155,80 +160,193 @@ int write_and_sync(std::FILE* file, const std::function<bool(std::FILE*)>& write
   return 0;
 }
 
-// The whole content of an open file, read from its start. Returns 0, or the error number.
-int read_whole_file(int descriptor, std::string& bytes) {
-  bytes.clear();
-  char block[65536];
-  for (off_t offset = 0;;) {
-    const ssize_t got = ::pread(descriptor, block, sizeof block, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) return 0;
-    bytes.append(block, static_cast<std::size_t>(got));
-    offset += got;
-  }
-}
-
-// Makes `bytes` the whole content of an open file and flushes it to disk. Returns 0, or the
-// error number.
-int put_whole_file(int descriptor, const std::string& bytes) {
-  if (::ftruncate(descriptor, 0) != 0) return errno;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t put = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+// Writes all of `bytes` at `offset` of an open file. Returns 0, or the error number.
+int write_all_at(int descriptor, const char* bytes, std::size_t size, off_t offset) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = ::pwrite(descriptor, bytes + done, size - done, offset + static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return errno;
     done += static_cast<std::size_t>(put);
   }
-  return ::fsync(descriptor) != 0 ? errno : 0;
+  return 0;
+}
+
+// Copies the content of the open file `from`, from its start, to the start of the open file `to`
+// block by block (a file of any size, never held whole in memory), makes it the whole content of
+// `to` and flushes `to` to disk. `copied` tells how many bytes were copied. Returns 0, or the
+// error number.
+int copy_content(int from, int to, off_t& copied) {
+  std::vector<char> block(1 << 16);
+  copied = 0;
+  for (;;) {
+    const ssize_t got = ::pread(from, block.data(), block.size(), copied);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    if (const int error = write_all_at(to, block.data(), static_cast<std::size_t>(got), copied)) return error;
+    copied += got;
+  }
+  if (::ftruncate(to, copied) != 0) return errno;
+  return ::fsync(to) != 0 ? errno : 0;
+}
+
+// Flushes a folder's entries to disk, so that a file created or removed there stays so after a
+// power loss.
+void sync_folder(const std::string& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// What `write` puts into a file, collected in memory. Returns 0, or the error number.
+int content_in_memory(const std::function<bool(std::FILE*)>& write, std::string& content) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = ::open_memstream(&buffer, &size);
+  if (!memory) return errno;
+  errno = 0;
+  int error = write(memory) ? 0 : (errno != 0 ? errno : EIO);
+  if (std::fclose(memory) != 0 && error == 0) error = errno != 0 ? errno : ENOMEM;
+  if (error == 0) content.assign(buffer, size);
+  std::free(buffer);
+  return error;
+}
+
+// Hook of the tests, called at the steps of a write in place.
+std::function<void(platform_testing::InPlaceStep)> in_place_hook;
+
+void reach(platform_testing::InPlaceStep step) {
+  if (in_place_hook) in_place_hook(step);
+}
+
+// Creates a copy of the old content of the open file `original` (the file at `target`, with the
+// facts `facts`) in `folder`, named after the target with a "~" (and a number when that name is
+// taken), and flushes it and its name to disk. Returns 0 with `copy` naming it, or the error
+// number with nothing left behind.
+int copy_old_content(int original, const struct stat& facts, const std::string& target, const std::string& folder,
+                     std::string& copy) {
+  const std::string base = folder + "/" + name_part(target).substr(0, 200) + "~";
+  int descriptor = -1;
+  for (int number = 0; descriptor < 0; ++number) {
+    copy = number == 0 ? base : base + std::to_string(number);
+    descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno != EEXIST || number == 99)) return errno;
+  }
+  // Readable for whoever may read the original, so that they can take the old content back.
+  ::fchmod(descriptor, facts.st_mode & 0666);
+  off_t copied = 0;
+  int error = copy_content(original, descriptor, copied);
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(copy.c_str());
+    return error;
+  }
+  sync_folder(folder);
+  return 0;
+}
+
+// Puts the old content back from `copy` into the open file `descriptor` and flushes it to disk.
+// Returns 0, or the error number.
+int put_back(int descriptor, const std::string& copy) {
+  const int from = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (from < 0) return errno;
+  off_t copied = 0;
+  const int error = copy_content(from, descriptor, copied);
+  ::close(from);
+  return error;
+}
+
+// Opens the regular file at `target` for writing over it in place, when it is still the file
+// that was examined (`examined`: same device and inode), so that a file put in its place since
+// is never written. Returns the descriptor, or -1 with `error` set.
+int open_examined_file(const std::string& target, const struct stat& examined, int& error) {
+  // Opened without waiting and checked, so that a FIFO put in the file's place holds nothing up.
+  const int descriptor = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat info {};
+  error = 0;
+  if (::fstat(descriptor, &info) != 0)
+    error = errno;
+  else if (!S_ISREG(info.st_mode))
+    error = EPERM;
+  else if (info.st_dev != examined.st_dev || info.st_ino != examined.st_ino)
+    error = EAGAIN;
+  if (error != 0) {
+    ::close(descriptor);
+    return -1;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
 }
 
 // Writes over the existing regular file `target` itself, for when no new file can take its place
 // (the folder cannot be written, or the new file could not be given the old one's owner and
-// group); the file keeps its owner, group, permission bits and links. The old content is read
-// first; when any write, the flush to disk or a close fails, the old content is written back.
-// Returns 0, or the error number of the step that failed.
-int write_in_place(const std::string& target, const std::function<bool(std::FILE*)>& write) {
-  // Opened without waiting and checked, so that a FIFO put in the file's place holds nothing up.
-  const int descriptor = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  struct stat info {};
-  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(descriptor);
-    return EPERM;
+// group); the file keeps its owner, group, permission bits and links. `examined` is what stat
+// told of it. The user is never left without the old content:
+// - the new content is complete in memory before the file is touched;
+// - the old content is copied, block by block, to "name~" beside the file, or where the folder
+//   takes no new file, to the user's configuration folder, and flushed to disk;
+// - room for the new content is reserved, so that a full disk or a size limit shows before any
+//   old byte is overwritten;
+// - the new content is written and flushed to disk, then the copy is removed.
+// When a step fails, the old content is put back from the copy and the copy removed; when that
+// fails too, the copy stays and `kept_copy` names it. A process that ends half-way leaves the
+// copy. Returns 0, or the error number of the step that failed.
+int write_in_place(const std::string& target, const struct stat& examined,
+                   const std::function<bool(std::FILE*)>& write, std::string& kept_copy) {
+  kept_copy.clear();
+  std::string content;
+  if (const int error = content_in_memory(write, content)) return error;
+  int error = 0;
+  int descriptor = open_examined_file(target, examined, error);
+  if (descriptor < 0) return error;
+
+  struct stat facts {};
+  ::fstat(descriptor, &facts);
+  std::string copy;
+  error = copy_old_content(descriptor, facts, target, folder_part(target), copy);
+  const std::string config = platform_config_folder();
+  if (error != 0 && !config.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(config, ignored);
+    error = copy_old_content(descriptor, facts, target, config.substr(0, config.size() - 1), copy);
   }
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  std::string old_content;
-  if (const int error = read_whole_file(descriptor, old_content)) {
+  if (error != 0) {
     ::close(descriptor);
     return error;
   }
+  reach(platform_testing::InPlaceStep::OLD_CONTENT_COPIED);
 
-  // The stream writes through a second descriptor of the file, so that closing the stream is
-  // checked and the first one stays open to write the old content back.
-  int error = 0;
-  std::FILE* file = nullptr;
-  if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0) error = errno;
-  if (error == 0) {
-    const int second = ::dup(descriptor);
-    if (second < 0) error = errno;
-    if (error == 0 && (file = ::fdopen(second, "wb")) == nullptr) {
-      error = errno;
-      ::close(second);
-    }
-  }
-  if (file) {
-    error = write_and_sync(file, write);
-    if (std::fclose(file) != 0 && error == 0) error = errno;
-  }
-  if (error != 0) put_whole_file(descriptor, old_content);
+  const std::size_t half = content.size() / 2;
+  if (!content.empty()) error = ::posix_fallocate(descriptor, 0, static_cast<off_t>(content.size()));
+  if (error == EOPNOTSUPP || error == ENOSYS) error = 0;  // no way to reserve: written as it comes
+  if (error == 0) error = write_all_at(descriptor, content.data(), half, 0);
+  if (error == 0) reach(platform_testing::InPlaceStep::NEW_CONTENT_HALF_WRITTEN);
+  if (error == 0)
+    error = write_all_at(descriptor, content.data() + half, content.size() - half, static_cast<off_t>(half));
+  if (error == 0 && ::ftruncate(descriptor, static_cast<off_t>(content.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(descriptor) != 0) error = errno;
+  int restored = error != 0 ? put_back(descriptor, copy) : 0;
   if (::close(descriptor) != 0 && error == 0) {
+    // A close that fails may have lost what was written: the old content goes back.
     error = errno;
-    const int again = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    restored = EIO;
+    int ignored = 0;
+    const int again = open_examined_file(target, examined, ignored);
     if (again >= 0) {
-      put_whole_file(again, old_content);
-      ::close(again);
+      restored = put_back(again, copy);
+      if (::close(again) != 0 && restored == 0) restored = errno;
     }
   }
+  if (restored != 0) {
+    kept_copy = copy;
+    return error;
+  }
+  ::unlink(copy.c_str());
   return error;
 }
 
@@ -285,6 +403,7 @@ int write_by_rename(const std::string& target, const struct stat* existing,
 
 bool write_file_safely(const std::string& path, const std::function<bool(std::FILE*)>& write) {
   last_write_error.clear();
+  last_write_copy.clear();
   auto fail = [](int error) {
     last_write_error = std::strerror(error != 0 ? error : EIO);
     return false;
@@ -308,7 +427,7 @@ bool write_file_safely(const std::string& path, const std::function<bool(std::FI
   ::sigaction(SIGXFSZ, &ignore, &previous);
   bool in_place = false;
   int error = write_by_rename(target, exists ? &existing : nullptr, write, in_place);
-  if (in_place) error = write_in_place(target, write);
+  if (in_place) error = write_in_place(target, existing, write, last_write_copy);
   ::sigaction(SIGXFSZ, &previous, nullptr);
   return error == 0 || fail(error);
 }
@@ -502,6 +621,8 @@ bool text_file_write_lines(const std::string& path, const std::vector<std::strin
 
 std::string file_last_write_error() { return last_write_error; }
 
+std::string file_last_write_copy() { return last_write_copy; }
+
 bool file_is_regular(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -520,6 +641,8 @@ std::string platform_config_folder() {
 namespace platform_testing {
 
 void fail_text_reads_after(long long bytes) { bytes_until_read_failure = bytes; }
+
+void set_in_place_write_hook(std::function<void(InPlaceStep)> hook) { in_place_hook = std::move(hook); }
 
 }  // namespace platform_testing
 

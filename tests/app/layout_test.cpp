@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +27,7 @@
 #include "thermal/temperature.h"
 #include "main_window_fixture.h"
 #include "platform/platform_testing.h"
+#include "timed_answers.h"
 
 namespace veskaro {
 namespace {
@@ -150,16 +150,16 @@ void expect_texts_whole(int window, int& checked) {
 void inspect_window(int window, const std::function<void()>& open, std::optional<ScriptEntry> leave) {
   SCOPED_TRACE(testing::Message() << "window " << window);
   int checked = -1;
-  std::function<void()> look;
-  look = [&] {
-    if (!window_exists(window)) {
-      QTimer::singleShot(0, look);
-      return;
-    }
-    checked = 0;
-    expect_texts_whole(window, checked);
-  };
-  QTimer::singleShot(0, look);
+  // The window's loop ends at `leave`, looked at or not: nothing is left to give up.
+  TimedAnswers look(
+      "window " + std::to_string(window),
+      [&] {
+        if (!window_exists(window)) return false;
+        checked = 0;
+        expect_texts_whole(window, checked);
+        return true;
+      },
+      [] {});
   if (leave) script_push(*leave);
   open();
   QCoreApplication::processEvents();
@@ -234,6 +234,12 @@ TEST_F(LayoutTest, EveryTextOfEveryWindowIsShownWholeInEveryLanguage) {
                                                   "Permission denied"); },
                      clicking(WIN_MESSAGE, MESSAGE_OK));
     }
+    SCOPED_TRACE("a file left damaged, with the copy of its old content");
+    inspect_window(WIN_MESSAGE,
+                   [] { show_file_message(MESSAGE_FILE_NOT_SAVED, "/home/user/Fliessbilder/Pumpstation Nord 2.vfs",
+                                          "No space left on device",
+                                          "/home/user/.config/VESKARO/VESKARO/Pumpstation Nord 2.vfs~"); },
+                   clicking(WIN_MESSAGE, MESSAGE_OK));
 
     inspect_window(WIN_OPTIONS, show_options_dialog, closing(WIN_OPTIONS));
     inspect_window(WIN_PALETTE_GROUPS, show_palette_families_dialog, closing(WIN_PALETTE_GROUPS));

@@ -37,7 +37,6 @@ class MainWindowTest : public ::testing::Test {
     script_end();
     for (int w : {2, 7, WIN_SAVE_QUESTION, WIN_MAIN})
       if (window_exists(w)) window_close(w);
-    program_end_simulated = false;
     program_ended = false;
     std::filesystem::remove_all(folder_);
   }

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,14 +36,11 @@ class PreferencesFile : public ::testing::Test {
     folder_ = make_test_folder("veskaro_prefs_");
     program_directory = folder_.string() + "/";
     // The user's configuration folder lies in the test's folder too.
-    if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;
-    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    use_config_home(folder_ / "config");
   }
   void TearDown() override {
-    if (config_home_before_.empty())
-      ::unsetenv("XDG_CONFIG_HOME");
-    else
-      ::setenv("XDG_CONFIG_HOME", config_home_before_.c_str(), 1);
+    use_config_home({});
+    unmount_small_disk(folder_ / "program");  // when a failed assertion left it mounted
     script_end();
     fs::remove_all(folder_);
   }
@@ -68,7 +68,6 @@ class PreferencesFile : public ::testing::Test {
   fs::path config_file() const { return fs::path(platform_config_folder()) / std::string(PREFERENCES_FILE_NAME); }
 
   fs::path folder_;
-  std::string config_home_before_;
 };
 
 TEST_F(PreferencesFile, MissingFileLeavesSettingsAndReportsNotLoaded) {
@@ -478,6 +477,45 @@ TEST_F(PreferencesFile, SettingsKeptBesideAReadOnlyFileAreReadAtTheNextStart) {
   });
   EXPECT_EQ(status, 0) << "1 the file beside the program not read, 2 the wrong file read next, 3 the change lost";
   EXPECT_EQ(file_bytes(beside), "Die Preferences von VESKARO:\r\n\r\n\r\nin\r\n");
+}
+
+TEST_F(PreferencesFile, TheSettingsOfTheLastExitComeBackAfterAFullDiskBesideTheProgram) {
+  if (!running_as_root()) GTEST_SKIP() << "only root may mount the small disk that fills up";
+  // The program lies on a disk that is full; its preferences file there stays writable. The exit
+  // puts the changed settings into the configuration folder, and every start after reads them.
+  const fs::path program = folder_ / "program";
+  ASSERT_TRUE(mount_small_disk(program, 64)) << std::strerror(errno);
+  program_directory = program.string() + "/";
+  const fs::path beside = program / std::string(PREFERENCES_FILE_NAME);
+  set_default_preferences();
+  save_preferences();
+  ASSERT_TRUE(fs::is_regular_file(beside));
+  const std::string beside_before = file_bytes(beside);
+  // That file is from an earlier exit.
+  fs::last_write_time(beside, fs::last_write_time(beside) - std::chrono::hours(1));
+  fill_disk(program / "filler", 0);
+
+  unit_diameter = "in";
+  save_preferences();
+  EXPECT_EQ(shown_message_count, 0) << "the settings found a place: nothing to tell";
+  EXPECT_EQ(file_bytes(beside), beside_before);
+  for (int start = 1; start <= 2; ++start) {
+    clear_settings();
+    load_preferences();
+    EXPECT_EQ(prefs_load_result, KEY_PREFS_LOADED) << "start " << start;
+    EXPECT_EQ(unit_diameter, "in") << "start " << start;
+    EXPECT_EQ(preferences_path(), config_file().string()) << "start " << start;
+    save_preferences();  // back where they were read
+  }
+  // A file beside the program newer than the one in the configuration folder is the one read.
+  fs::remove(program / "filler");
+  write_file_bytes(beside, "Die Preferences von VESKARO:\r\n\r\n\r\nmm\r\n");
+  fs::last_write_time(beside, fs::last_write_time(config_file()) + std::chrono::seconds(1));
+  clear_settings();
+  load_preferences();
+  EXPECT_EQ(preferences_path(), beside.string());
+  EXPECT_EQ(unit_diameter, "mm");
+  EXPECT_TRUE(unmount_small_disk(program));
 }
 
 TEST_F(PreferencesFile, WhenNeitherFolderCanBeWrittenTheUserIsTold) {

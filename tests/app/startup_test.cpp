@@ -23,28 +23,26 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
     folder_ = make_test_folder("veskaro_startup_");
-    program_path_override = (folder_ / "veskaro").string();
-    program_end_simulated = true;
-    program_ended = false;
+    fresh_program();
     // The user's configuration folder lies in the test's folder too: preferences found there
     // would spare the disclaimer.
-    if (const char* before = std::getenv("XDG_CONFIG_HOME")) config_home_before_ = before;
-    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    use_config_home(folder_ / "config");
   }
   void TearDown() override {
-    if (config_home_before_.empty())
-      ::unsetenv("XDG_CONFIG_HOME");
-    else
-      ::setenv("XDG_CONFIG_HOME", config_home_before_.c_str(), 1);
+    use_config_home({});
     for (int w : {WIN_ABOUT, WIN_DISCLAIMER, WIN_START, 8, WIN_MAIN})
       if (window_exists(w)) window_close(w);
     if (sprite_exists(100)) sprite_free(100);
     script_end();
     program_path_override.clear();
-    program_end_simulated = false;
     fs::remove_all(folder_);
+  }
+
+  // A program that has not started yet, as a run of the program file in the test's folder.
+  void fresh_program() {
+    reset_program_state();
+    program_path_override = (folder_ / "veskaro").string();
   }
 
   fs::path preferences_file() const { return folder_ / "VESKARO Preferences.txt"; }
@@ -76,7 +74,6 @@ class StartupTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::string config_home_before_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -157,7 +154,7 @@ TEST_F(StartupTest, EveryAcceptButtonContinuesWithTheDefaults) {
 
 TEST_F(StartupTest, SavedWindowSizeSetsTheWindowAndCentresTheView) {
   write_preferences("1024", "768", "nein");
-  reset_program_state();
+  fresh_program();
 
   ASSERT_TRUE(start_up_program());  // no disclaimer, no start window: the script stays empty
   EXPECT_EQ(window_get_inner_width(WIN_MAIN), 1024);
@@ -313,7 +310,7 @@ TEST_F(StartupTest, SettingsOnlyInTheConfigurationFolderAreUsedAndKeptThere) {
   const fs::path config = preferences_config_path();
   fs::create_directories(config.parent_path());
   fs::rename(preferences_file(), config);
-  reset_program_state();
+  fresh_program();
 
   ASSERT_TRUE(start_up_program());  // no disclaimer, no start window: the script stays empty
   EXPECT_EQ(prefs_load_result, "konnte geladen werden");

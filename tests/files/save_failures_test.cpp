@@ -1,10 +1,13 @@
 // Saving that fails: every command that writes a file tells the user why, in the interface
 // language, and leaves what was on disk as it was; the sheet stays unsaved.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "files/flowsheet_file.h"
 #include "files/item_list.h"
 #include "files/picture_export.h"
+#include "platform/platform_testing.h"
 
 namespace veskaro {
 namespace {
@@ -21,6 +25,9 @@ class SaveFailuresTest : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
+    // Where a copy of the old content goes when the file's folder takes none.
+    config_home_ = make_test_folder("veskaro-files-config-");
+    use_config_home(config_home_);
     put_component(10, 10, 501);
     component_data.set(10, 10, FIELD_ITEM_NUMBER, "P-1");
     sheet_unsaved = KEY_SHEET_UNSAVED;
@@ -31,11 +38,16 @@ class SaveFailuresTest : public FilesTest {
     reset_shown_messages();
   }
   void TearDown() override {
+    unmount_small_disk(folder_ / "small-disk");  // when a failed assertion left it mounted
+    use_config_home({});
+    std::filesystem::remove_all(config_home_);
     image_free(PICTURE_EXPORT_IMAGE);
     FilesTest::TearDown();
   }
 
   std::set<std::string> entries() const { return folder_entries(folder_); }
+
+  std::filesystem::path config_home_;
 };
 
 // One command that writes a file: it is given the path to write (through its requester or the
@@ -202,6 +214,134 @@ TEST_F(SaveFailuresTest, ASharedFileAndAFileInAFolderTheUserMayNotWriteAreSaved)
     }
     EXPECT_EQ(folder_entries(place.folder).size(), std::size(SAVING_COMMANDS)) << "no temporary file is left";
   }
+}
+
+TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWithoutTheOldSheet) {
+  // Saved by an ordinary user over a sheet of 2000 bytes (one page of the small disk), which grows
+  // to some 10 000 (three pages). Where the sheet is written over in place: in a folder the user
+  // may not write (its copy of the old content goes to the configuration folder), and a sheet of
+  // another owner that the user's group may write, in a writable folder (its copy goes beside it).
+  component_data.set(10, 10, FIELD_ITEM_NUMBER, std::string(10000, 'x'));
+  const std::string old_sheet = "the old sheet" + std::string(1987, '.');
+  enum Place { LOCKED_FOLDER, SHARED_SHEET, SHARED_SHEET_ON_SMALL_DISK };
+  enum Copy { NO_COPY, COPY_BESIDE, COPY_IN_CONFIGURATION };
+  using platform_testing::InPlaceStep;
+  using Stop = std::function<void()>;
+  const auto at = [](InPlaceStep when, const std::function<void(const Stop&)>& act) {
+    return [when, act](const Stop& stop_here) {
+      platform_testing::set_in_place_write_hook([=](InPlaceStep step) {
+        if (step == when) act(stop_here);
+      });
+    };
+  };
+  const auto file_size_limit = [](long bytes) {
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  const std::filesystem::path small_disk = folder_ / "small-disk";
+  std::filesystem::path filler;  // the file that fills the small disk, in the case's folder
+  const struct {
+    const char* what;
+    Place place;
+    int pages_left;  // of the small disk before the save; -1: not filled
+    std::function<void(const Stop&)> during;  // what the saving child does first
+    bool killed;
+    int error;  // what the user is told
+    Copy copy;  // where the old content is kept when the sheet itself does not hold it
+  } cases[] = {
+      {"a file-size limit below the old size", LOCKED_FOLDER, -1, [&](const Stop&) { file_size_limit(1000); },
+       false, EFBIG, NO_COPY},
+      {"a full disk with room for the copy but not for the longer sheet", SHARED_SHEET_ON_SMALL_DISK, 1,
+       [](const Stop&) {}, false, ENOSPC, NO_COPY},
+      {"a disk that fills up once the copy is made", SHARED_SHEET_ON_SMALL_DISK, -1,
+       at(InPlaceStep::OLD_CONTENT_COPIED, [&](const Stop&) { fill_disk(filler, 0); }), false, ENOSPC,
+       NO_COPY},
+      {"a limit reached half-way that keeps the old content from going back", LOCKED_FOLDER, -1,
+       at(InPlaceStep::NEW_CONTENT_HALF_WRITTEN, [&](const Stop&) { file_size_limit(1024); }), false, EFBIG,
+       COPY_IN_CONFIGURATION},
+      {"a kill half-way, in a folder the user may not write", LOCKED_FOLDER, -1,
+       at(InPlaceStep::NEW_CONTENT_HALF_WRITTEN, [](const Stop& stop_here) { stop_here(); }), true, 0,
+       COPY_IN_CONFIGURATION},
+      {"a kill half-way, of a shared sheet in a writable folder", SHARED_SHEET, -1,
+       at(InPlaceStep::NEW_CONTENT_HALF_WRITTEN, [](const Stop& stop_here) { stop_here(); }), true, 0,
+       COPY_BESIDE},
+  };
+  bool small_disk_mounted = false;
+  if (running_as_root()) {
+    small_disk_mounted = mount_small_disk(small_disk, 64);
+    ASSERT_TRUE(small_disk_mounted) << "root could not mount a small disk: " << std::strerror(errno);
+  }
+  int number = 0;
+  for (const auto& c : cases) {
+    if ((c.place != LOCKED_FOLDER) && !running_as_root()) {
+      std::cout << "left out, only root can give a file away and mount a disk: " << c.what << "\n";
+      continue;
+    }
+    const std::filesystem::path folder =
+        (c.place == SHARED_SHEET_ON_SMALL_DISK ? small_disk : folder_) / ("case-" + std::to_string(++number));
+    filler = folder / "filler";
+    const std::filesystem::path sheet = folder / "sheet.txt";
+    std::filesystem::create_directories(folder);
+    write_file_bytes(sheet, old_sheet);
+    give_to_ordinary_user(sheet);
+    if (c.place == LOCKED_FOLDER) {
+      ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    } else {
+      give_to_ordinary_user(folder);
+      ASSERT_EQ(::chown(sheet.c_str(), UNPRIVILEGED_ID - 1, UNPRIVILEGED_ID), 0);
+      ASSERT_EQ(::chmod(sheet.c_str(), 0664), 0);
+    }
+    if (c.pages_left >= 0) fill_disk(filler, c.pages_left);
+    struct stat before {};
+    ASSERT_EQ(::stat(sheet.c_str(), &before), 0);
+    const std::filesystem::path copy_beside = folder / "sheet.txt~";
+    const std::filesystem::path copy_in_configuration = platform_config_folder() + "sheet.txt~";
+    const std::filesystem::path kept = c.copy == COPY_BESIDE ? copy_beside : copy_in_configuration;
+    std::string told = "The file \"sheet.txt\" could not be saved: " + std::string(std::strerror(c.error));
+    if (c.copy != NO_COPY) told += ". The file is damaged; its old content is kept in \"" + kept.string() + "\".";
+    sheet_unsaved = KEY_SHEET_UNSAVED;
+    const auto save = [&](const Stop& stop_here) {
+      c.during(stop_here);
+      reset_shown_messages();
+      answer_messages(1);
+      flowsheet_path = sheet.string();
+      last_used_directory = folder.string() + "/";
+      save_flowsheet();
+      platform_testing::set_in_place_write_hook({});
+    };
+    const std::string context = c.what;
+    if (c.killed) {
+      EXPECT_TRUE(run_in_child_as_ordinary_user_and_kill(save)) << context << ": the save was not cut off";
+    } else {
+      const int status = run_in_child_as_ordinary_user([&] {
+        save([] {});
+        if (shown_message_count != 1 || script_remaining() != 0) return 1;
+        if (last_shown_message_number != MESSAGE_FILE_NOT_SAVED || last_shown_message_text != told) return 2;
+        return sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 3;
+      });
+      script_begin();  // the child took the answer
+      EXPECT_EQ(status, 0) << context << ": 1 = not one message, 2 = not told \"" << told
+                           << "\", 3 = the sheet counts as saved";
+    }
+    // The old content is the sheet itself, or its copy.
+    if (c.copy == NO_COPY) {
+      EXPECT_EQ(file_bytes(sheet), old_sheet) << context;
+    } else {
+      EXPECT_EQ(file_bytes(kept), old_sheet) << context << ": no copy at " << kept;
+    }
+    for (const auto& copy : {copy_beside, copy_in_configuration})
+      EXPECT_EQ(std::filesystem::exists(copy), c.copy != NO_COPY && copy == kept) << context << ": " << copy;
+    struct stat after {};
+    ASSERT_EQ(::stat(sheet.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << context;
+    EXPECT_EQ(after.st_uid, before.st_uid) << context;
+    EXPECT_EQ(after.st_gid, before.st_gid) << context;
+    EXPECT_EQ(after.st_mode, before.st_mode) << context;
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(copy_in_configuration);
+  }
+  if (small_disk_mounted) EXPECT_TRUE(unmount_small_disk(small_disk));
 }
 
 TEST_F(SaveFailuresTest, TheMessageSpeaksTheInterfaceLanguage) {

@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 
 #include "platform/platform.h"
+#include "timed_answers.h"
 
 namespace veskaro {
 namespace {
@@ -395,21 +396,28 @@ TEST_F(RealEvents, HyperlinkAndOptionClicks) {
 }
 
 TEST_F(RealEvents, FileRequesterPatternsAndTheChosenOne) {
-  QTimer::singleShot(50, [] {
+  {
+    TimedAnswers answer("the save requester", [] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return false;
+      EXPECT_EQ(dialog->windowTitle(), QString("Save picture"));
+      EXPECT_EQ(dialog->nameFilters(), (QStringList{"BMP (*.bmp)", "JPEG (*.jpg *.jpeg)", "PNG (*.png)"}));
+      EXPECT_EQ(dialog->selectedNameFilter(), QString("JPEG (*.jpg *.jpeg)"));
+      dialog->selectNameFilter("PNG (*.png)");
+      dialog->selectFile("/tmp/veskaro_requester_test.png");
+      static_cast<QDialog*>(dialog)->accept();
+      return true;
+    });
+    EXPECT_EQ(requester_save_file("Save picture", "/tmp/", "BMP|*.bmp|JPEG|*.jpg;*.jpeg|PNG|*.png", 1),
+              "/tmp/veskaro_requester_test.png");
+    EXPECT_EQ(requester_selected_pattern(), 2);
+  }
+  TimedAnswers cancel("the open requester", [] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), QString("Save picture"));
-    EXPECT_EQ(dialog->nameFilters(),
-              (QStringList{"BMP (*.bmp)", "JPEG (*.jpg *.jpeg)", "PNG (*.png)"}));
-    EXPECT_EQ(dialog->selectedNameFilter(), QString("JPEG (*.jpg *.jpeg)"));
-    dialog->selectNameFilter("PNG (*.png)");
-    dialog->selectFile("/tmp/veskaro_requester_test.png");
-    static_cast<QDialog*>(dialog)->accept();
+    if (!dialog || !dialog->isVisible()) return false;
+    dialog->close();
+    return true;
   });
-  EXPECT_EQ(requester_save_file("Save picture", "/tmp/", "BMP|*.bmp|JPEG|*.jpg;*.jpeg|PNG|*.png", 1),
-            "/tmp/veskaro_requester_test.png");
-  EXPECT_EQ(requester_selected_pattern(), 2);
-  QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(requester_open_file("Open", "/tmp/", "Sheets|*.vsk", 0), "");
 }
 

@@ -8,9 +8,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 #include "files/picture_export.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "timed_answers.h"
 
 namespace veskaro {
 namespace {
@@ -33,23 +34,19 @@ struct DialogSeen {
   bool answered = false;
 };
 
-// Waits for the next file dialog and answers it: moves its type list from the first entry down
-// to entry `type` with the arrow keys, selects what its name field holds, types `name` over it
-// and presses Return.
-void answer_next_dialog(int type, const QString& name, DialogSeen& seen) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, type, name, &seen] {
+// The answer to the next file dialog, once it is shown: moves its type list from the first entry
+// down to entry `type` with the arrow keys, selects what its name field holds, types `name` over
+// it and presses Return.
+std::function<bool()> dialog_answer(int type, const QString& name, DialogSeen& seen) {
+  return [type, name, &seen] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
+    if (!dialog || !dialog->isVisible()) return false;
     seen.types = dialog->nameFilters();
     auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
     auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
     if (!types || !field) {
       dialog->reject();
-      return;
+      return true;
     }
     QTest::keyClick(types, Qt::Key_Home);
     for (int i = 0; i < type; ++i) QTest::keyClick(types, Qt::Key_Down);
@@ -58,8 +55,8 @@ void answer_next_dialog(int type, const QString& name, DialogSeen& seen) {
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
     seen.answered = true;
-  });
-  timer->start();
+    return true;
+  };
 }
 
 class Requesters : public ::testing::Test {
@@ -96,8 +93,10 @@ TEST_F(Requesters, ThePictureIsWrittenInTheTypeChosenInTheDialog) {
   for (const auto& c : cases) {
     DialogSeen seen;
     // The dialog starts in last_used_directory: the name alone is typed.
-    answer_next_dialog(c.type, QString::fromUtf8(c.typed), seen);
-    save_flowsheet_picture();
+    {
+      TimedAnswers answer("the picture requester", dialog_answer(c.type, QString::fromUtf8(c.typed), seen));
+      save_flowsheet_picture();
+    }
     ASSERT_TRUE(seen.answered) << c.written;
     EXPECT_EQ(seen.types, (QStringList{"BMP Format (*.bmp)", "JPEG Format (*.jpg)", "PNG Format (*.png)"}));
     EXPECT_EQ(requester_selected_pattern(), c.type) << c.written;
@@ -114,8 +113,10 @@ TEST_F(Requesters, SaveAsReportsTheChosenTypeAndAddsTxtOnlyToANameWithoutExtensi
     const std::string name = std::string(type == 0 ? "first" : "second") + "-sheet";
     const std::string typed = path(name);
     DialogSeen seen;
-    answer_next_dialog(type, QString::fromStdString(name), seen);
-    save_flowsheet_as();
+    {
+      TimedAnswers answer("the save-as requester", dialog_answer(type, QString::fromStdString(name), seen));
+      save_flowsheet_as();
+    }
     ASSERT_TRUE(seen.answered);
     EXPECT_EQ(seen.types, (QStringList{"Text (*.txt)", "Alle Dateien (*.*)"}));
     EXPECT_EQ(requester_selected_pattern(), type);
@@ -128,8 +129,10 @@ TEST_F(Requesters, TheItemListIsWrittenUnderTheNameAsTyped) {
   item_list_text = "\r\n\r\n";
   DialogSeen seen;
   // The item list's requester starts at its default name in the program's folder.
-  answer_next_dialog(0, "liste", seen);
-  save_item_list();
+  {
+    TimedAnswers answer("the item-list requester", dialog_answer(0, "liste", seen));
+    save_item_list();
+  }
   ASSERT_TRUE(seen.answered);
   EXPECT_EQ(seen.types.size(), 1);
   EXPECT_NE(file_bytes(path("liste")).find("VESKARO 5.0 - Itemlist:"), std::string::npos);

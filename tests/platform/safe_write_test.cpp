@@ -49,11 +49,16 @@ class SafeWrite : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = make_test_folder("veskaro_safe_write_");
+    // Where a copy of the old content goes when the file's folder takes none.
+    config_home_ = make_test_folder("veskaro_safe_write_config_");
+    use_config_home(config_home_);
     // A 64 x 64 picture of varied colours: every format needs several kilobytes for it.
     ASSERT_TRUE(image_create(PICTURE, 64, 64));
     draw_varied_picture(PICTURE, 64, 64);
   }
   void TearDown() override {
+    use_config_home({});
+    std::filesystem::remove_all(config_home_);
     image_free(PICTURE);
     std::error_code ignored;
     fs::permissions(folder_ / "locked", fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -78,6 +83,7 @@ class SafeWrite : public ::testing::Test {
   }
 
   fs::path folder_;
+  fs::path config_home_;
 };
 
 TEST_F(SafeWrite, AFailedWriteTellsTheSystemsReasonAndChangesNothing) {

@@ -11,6 +11,7 @@
 #include "datawindow/calculation_run.h"
 #include "hydraulics/hydraulics.h"
 #include "thermal/temperature.h"
+#include "timed_answers.h"
 #include "values/number_text.h"
 
 namespace veskaro {
@@ -250,6 +251,58 @@ INSTANTIATE_TEST_SUITE_P(RealInput, DialogKeys, ::testing::ValuesIn(DIALOG_KEYS)
                          [](const ::testing::TestParamInfo<DialogKeyCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// --- a key held down ---------------------------------------------------------------------------
+
+// Enter held down, as the desktop delivers it: its press, then while it is held a release and a
+// press marked as repeated, again and again, and at last its release.
+void press_enter_held(int window, bool repeated) {
+  QTest::simulateEvent(T::handle(window), true, Qt::Key_Return, {}, "\r", repeated);
+}
+void release_enter_held(int window, bool repeated) {
+  QTest::simulateEvent(T::handle(window), false, Qt::Key_Return, {}, "\r", repeated);
+}
+
+bool message_open(int count) {
+  return window_exists(WIN_MESSAGE) && T::top(WIN_MESSAGE)->isVisible() && shown_message_count == count;
+}
+
+TEST_F(RealInputTest, AHeldEnterPressesTheDefaultButtonOnce) {
+  // Two messages in a row, as two checks report them. Enter held down on the first presses its
+  // OK; the key goes on repeating while the second opens, which stays open until Enter is
+  // pressed anew.
+  reset_shown_messages();
+  TimedAnswers held("two messages answered by a held Enter",
+                    {[] {
+                       if (!message_open(1)) return false;
+                       press_enter_held(WIN_MESSAGE, false);
+                       return true;
+                     },
+                     [] {
+                       if (!message_open(2)) return false;
+                       for (int repeat = 0; repeat < 5; ++repeat) {
+                         release_enter_held(WIN_MESSAGE, true);
+                         press_enter_held(WIN_MESSAGE, true);
+                       }
+                       return true;
+                     },
+                     [] {
+                       if (!message_open(2)) return false;
+                       release_enter_held(WIN_MESSAGE, false);
+                       return true;
+                     },
+                     [] {
+                       if (!message_open(2)) return false;
+                       type_key(WIN_MESSAGE, Qt::Key_Return);
+                       return true;
+                     }});
+  show_message(MSG_VALVE_KV_TOO_SMALL, 0, 0, 0, 0, 0);
+  show_message(MSG_VALVE_KV_TOO_SMALL, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(held.done()) << "the repeated Enter pressed OK of the second message";
+  EXPECT_EQ(shown_message_count, 2);
+  EXPECT_FALSE(window_exists(WIN_MESSAGE));
+  EXPECT_EQ(event_get_source_id(), MESSAGE_OK);
+}
 
 // --- the Escape that ends the data window ------------------------------------------------------
 

@@ -80,7 +80,6 @@ class RealInputTest : public ::testing::Test {
     // Every window, picture and menu goes while the toolkit is fully alive: a popup menu that
     // was shown has a native window that must not outlive the toolkit's end.
     platform_shutdown();
-    program_end_simulated = false;
     program_ended = false;
     std::filesystem::remove_all(folder_);
   }

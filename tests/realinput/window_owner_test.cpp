@@ -4,7 +4,6 @@
 // disabled window does not hold back the window notifications that follow.
 #include "real_input_fixture.h"
 
-#include <QTimer>
 
 #include "app/info_windows.h"
 #include "thermal/temperature.h"
