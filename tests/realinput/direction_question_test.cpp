@@ -92,13 +92,22 @@ TEST_F(RealInputTest, TheDirectionQuestionSleepsWhileItWaits) {
   constexpr int WATCHED_MS = 500;
   double start = -1;
   double used = -1;
-  QTimer::singleShot(100, [&start] { start = thread_seconds(); });
-  QTimer::singleShot(100 + WATCHED_MS, [&start, &used] {
+  // Timers of the test's own, so that none fires after it; the question is open while they run
+  // (it opens before its loop waits), and its Cancel ends it.
+  QTimer begin;
+  QTimer end;
+  begin.setSingleShot(true);
+  end.setSingleShot(true);
+  QObject::connect(&begin, &QTimer::timeout, [&start] { start = thread_seconds(); });
+  QObject::connect(&end, &QTimer::timeout, [&start, &used] {
     used = thread_seconds() - start;
-    ASSERT_TRUE(window_exists(WIN_DIRECTION_QUESTION));
-    QTest::mouseClick(T::handle(WIN_DIRECTION_QUESTION), Qt::LeftButton, {},
-                      T::centre_of(platform_testing::control_widget(DIRECTION_CANCEL)));
+    EXPECT_TRUE(window_exists(WIN_DIRECTION_QUESTION));
+    if (window_exists(WIN_DIRECTION_QUESTION))
+      QTest::mouseClick(T::handle(WIN_DIRECTION_QUESTION), Qt::LeftButton, {},
+                        T::centre_of(platform_testing::control_widget(DIRECTION_CANCEL)));
   });
+  begin.start(100);
+  end.start(100 + WATCHED_MS);
   ask_temperature_direction(44, 47, SEARCHED_OUTLET_TEMPERATURE);
   EXPECT_EQ(result_text, ANSWER_DIRECTION_CANCEL);
   ASSERT_GE(start, 0);
