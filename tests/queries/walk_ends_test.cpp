@@ -5,7 +5,6 @@
 #include "queries/line_queries.h"
 #include "queries/medium_queries.h"
 #include "queries/phase_context.h"
-#include "queries/workspace.h"
 #include "query_fixture.h"
 
 namespace veskaro {
@@ -48,9 +47,6 @@ TEST(WalkEnds, RingWithoutStops) {
   const std::vector<Cell> ring = {{10, 10, 311}, {11, 10, 501}, {12, 10, 523}, {12, 11, 524},
                                   {11, 11, 401}, {10, 11, 501}, {9, 11, 521},  {9, 10, 522}};
   load_query_sheet(ring, {}, {{10, 10, DIR_RIGHT}, {11, 10, DIR_RIGHT}, {11, 11, DIR_LEFT}, {10, 11, DIR_LEFT}});
-  // No pressure point has been found: the nozzle search must not stop at the pump because an
-  // earlier calculation left its cell as the upstream point.
-  wk_pressure_upstream_x = wk_pressure_upstream_y = 0;
   current_cell_x = 11;
   current_cell_y = 10;
   run_every_query(11, 10);
