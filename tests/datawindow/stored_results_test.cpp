@@ -22,14 +22,6 @@
 namespace veskaro {
 namespace {
 
-// One answer: OK in a message window, or a value typed into a required prompt.
-struct Reply {
-  int window;
-  std::string_view text;
-};
-constexpr Reply MESSAGE_OK = {WIN_MESSAGE, ""};
-constexpr Reply required(std::string_view text) { return {WIN_PROMPT_REQUIRED, text}; }
-
 struct RoundTripCase {
   const char* name;
   std::vector<Cell> sheet;
@@ -39,12 +31,6 @@ struct RoundTripCase {
   std::string_view stored;     // field k of (x, y) after the button; "" for nothing stored
   int message;                 // the last message shown, 0 for none
 };
-
-// inlet (10,10), pipe, `middle` (12,10), pipe, `second` (14,10), pipe, outlet (16,10)
-std::vector<Cell> line(int middle, int second = 501) {
-  return {{10, 10, 611}, {11, 10, 501}, {12, 10, middle}, {13, 10, 501},
-          {14, 10, second}, {15, 10, 501}, {16, 10, 621}};
-}
 
 // A 3 x 3 exchanger anchored at (10,10): its tubes carry the line from the inlet (8,11) to the
 // outlet (16,11), its shell runs from the top inlet (11,8) to the bottom outlet (11,14). Tubes
@@ -94,28 +80,12 @@ class StoredResults : public HydraulicTest {
     SCOPED_TRACE(c.name);
     load_query_sheet(c.sheet, c.values);
     prepare_run();
-    int messages = 0;
-    for (const Reply& r : c.replies) {
-      if (r.window == WIN_MESSAGE) {
-        answer_messages(1);
-        ++messages;
-      } else {
-        type_into(r.window, r.text);
-      }
-    }
-    current_cell_x = static_cast<std::int16_t>(c.x);
-    current_cell_y = static_cast<std::int16_t>(c.y);
-    try {
-      run_calculation(DATA_BUTTON_BASE + c.k);
-    } catch (const std::exception& e) {
-      // A window the replies did not foresee: the script ran out under it.
-      ADD_FAILURE() << e.what() << "; last message " << last_shown_message_number;
-      for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE})
-        if (window_exists(w)) window_close(w);
-    }
+    const int messages = press_with_replies(c.x, c.y, c.k, c.replies);
     EXPECT_EQ(at(c.x, c.y, c.k), c.stored);
     EXPECT_EQ(shown_message_count, messages) << "last message " << last_shown_message_number;
-    if (c.message != 0) EXPECT_EQ(last_message(), (ShownMessage{c.message, 1, c.x, c.y, 0, 0}));
+    if (c.message != 0) {
+      EXPECT_EQ(last_message(), (ShownMessage{c.message, 1, c.x, c.y, 0, 0}));
+    }
     EXPECT_EQ(script_remaining(), 0);
     script_end();
     if (window_exists(WIN_DATA)) window_close(WIN_DATA);
@@ -166,63 +136,63 @@ TEST_F(StoredResults, ComeBackFromASaveAndAnOpenOrAreNotStored) {
       // Below the lower bound.
       {"velocity of a pipe without flow", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {15, 10, FIELD_VOLUME_FLOW, "0"}}, 13, 10, FIELD_VELOCITY,
-       {MESSAGE_OK}, "", MSG_VELOCITY_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_VELOCITY_NOT_POSSIBLE},
       // Above the upper bound, one row per routine that can get there.
       {"diameter above 100 m", line(501),
        {{13, 10, FIELD_VOLUME_FLOW, "100000"}, {13, 10, FIELD_VELOCITY, "0.00001"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
-       {MESSAGE_OK}, "", MSG_DIAMETER_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_DIAMETER_NOT_POSSIBLE},
       {"inlet pressure above 1000 bar", line(401),
        {{16, 10, FIELD_PRESSURE, "99000000"}, {13, 10, FIELD_DENSITY, "1000"}, {12, 10, FIELD_KV, "1"},
         {13, 10, FIELD_MASS_FLOW, "1000"}},
-       10, 10, FIELD_PRESSURE, {MESSAGE_OK}, "", MSG_PRESSURE_NOT_POSSIBLE},
+       10, 10, FIELD_PRESSURE, {OK_IN_MESSAGE}, "", MSG_PRESSURE_NOT_POSSIBLE},
       {"temperature behind a heater above 3273.15 K", line(231),
        {{11, 10, FIELD_TEMPERATURE, "300"}, {12, 10, FIELD_HEAT_DUTY, "10000000"}, {13, 10, FIELD_MASS_FLOW, "1"},
         {13, 10, FIELD_SPECIFIC_HEAT, "5"}},
-       13, 10, FIELD_TEMPERATURE, {MESSAGE_OK}, "", MSG_TEMPERATURE_NOT_POSSIBLE},
+       13, 10, FIELD_TEMPERATURE, {OK_IN_MESSAGE}, "", MSG_TEMPERATURE_NOT_POSSIBLE},
       {"volume flow above 100000 m3/s from diameter and velocity", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "100"}, {13, 10, FIELD_VELOCITY, "100"}}, 15, 10, FIELD_VOLUME_FLOW,
-       {MESSAGE_OK}, "", MSG_VOLUME_FLOW_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_VOLUME_FLOW_NOT_POSSIBLE},
       {"volume flow above 100000 m3/s from the balance of a tee", TWO_INFLOWS,
        {{10, 8, FIELD_VOLUME_FLOW, "100000"}, {12, 10, FIELD_VOLUME_FLOW, "100000"}, {10, 12, FIELD_DENSITY, "1000"}},
-       10, 12, FIELD_VOLUME_FLOW, {MESSAGE_OK}, "", MSG_VOLUME_FLOW_NOT_POSSIBLE},
+       10, 12, FIELD_VOLUME_FLOW, {OK_IN_MESSAGE}, "", MSG_VOLUME_FLOW_NOT_POSSIBLE},
       {"mass flow above 10000000 kg/s from volume flow and density", line(501),
        {{13, 10, FIELD_VOLUME_FLOW, "100000"}, {13, 10, FIELD_DENSITY, "20000"}}, 15, 10, FIELD_MASS_FLOW,
-       {MESSAGE_OK}, "", MSG_MASS_FLOW_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_MASS_FLOW_NOT_POSSIBLE},
       {"mass flow above 10000000 kg/s from the balance of a tee", TWO_INFLOWS,
        {{10, 8, FIELD_MASS_FLOW, "10000000"}, {12, 10, FIELD_MASS_FLOW, "10000000"}}, 10, 12, FIELD_MASS_FLOW,
-       {MESSAGE_OK}, "", MSG_MASS_FLOW_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_MASS_FLOW_NOT_POSSIBLE},
       {"velocity of 10^7 m/s and more", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0.00001"}, {15, 10, FIELD_VOLUME_FLOW, "1"}}, 13, 10, FIELD_VELOCITY,
-       {MESSAGE_OK}, "", MSG_VELOCITY_NOT_POSSIBLE},
+       {OK_IN_MESSAGE}, "", MSG_VELOCITY_NOT_POSSIBLE},
       {"kv above 1000000 m3/h", line(401), with(liquid_valve, {{13, 10, FIELD_MASS_FLOW, "10000000"}}), 12, 10,
-       FIELD_KV, {MESSAGE_OK}, "", MSG_KV_NOT_POSSIBLE},
+       FIELD_KV, {OK_IN_MESSAGE}, "", MSG_KV_NOT_POSSIBLE},
       {"coefficient of 5000 kW on 1 m2", EXCHANGER,
        exchanger({{10, 10, FIELD_HEAT_DUTY, "5000"}, {10, 10, FIELD_HEAT_TRANSFER_AREA, "1"}}), 10, 10,
-       FIELD_HEAT_TRANSFER_COEFFICIENT, {MESSAGE_OK}, "", MSG_COEFFICIENT_NOT_POSSIBLE},
+       FIELD_HEAT_TRANSFER_COEFFICIENT, {OK_IN_MESSAGE}, "", MSG_COEFFICIENT_NOT_POSSIBLE},
       {"area above 100000 m2", EXCHANGER,
        exchanger({{10, 10, FIELD_HEAT_DUTY, "10000000"}, {10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "0.00001"}}), 10,
-       10, FIELD_HEAT_TRANSFER_AREA, {MESSAGE_OK}, "", MSG_AREA_NOT_POSSIBLE},
+       10, FIELD_HEAT_TRANSFER_AREA, {OK_IN_MESSAGE}, "", MSG_AREA_NOT_POSSIBLE},
       {"duty above 10000000 kW", line(231),
        {{11, 10, FIELD_MASS_FLOW, "10000000"}, {11, 10, FIELD_SPECIFIC_HEAT, "5"}, {11, 10, FIELD_TEMPERATURE, "300"},
         {13, 10, FIELD_TEMPERATURE, "3000"}},
-       12, 10, FIELD_HEAT_DUTY, {MESSAGE_OK}, "", MSG_HEAT_DUTY_NOT_POSSIBLE},
+       12, 10, FIELD_HEAT_DUTY, {OK_IN_MESSAGE}, "", MSG_HEAT_DUTY_NOT_POSSIBLE},
       {"zeta from a kv prompt answered 0", line(401), {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}}, 12, 10, FIELD_ZETA,
-       {required("0"), MESSAGE_OK}, "", MSG_ZETA_NOT_POSSIBLE},
+       {required("0"), OK_IN_MESSAGE}, "", MSG_ZETA_NOT_POSSIBLE},
       // The Show buttons: a value the field would not keep is no value to show.
       {"density of air at 1000 bar and 1 K", line(501),
        {{10, 10, FIELD_MEDIUM, "4"}, {10, 10, FIELD_STATE, "9"}, {13, 10, FIELD_TEMPERATURE, "1"},
         {16, 10, FIELD_PRESSURE, "100000000"}},
-       16, 10, FIELD_DENSITY, {MESSAGE_OK}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
+       16, 10, FIELD_DENSITY, {OK_IN_MESSAGE}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
       {"kinematic viscosity of air at 0.00001 Pa", line(501),
        {{10, 10, FIELD_MEDIUM, "4"}, {10, 10, FIELD_STATE, "9"}, {13, 10, FIELD_TEMPERATURE, "300"},
         {16, 10, FIELD_PRESSURE, "0.00001"}},
-       16, 10, FIELD_KINEMATIC_VISCOSITY, {MESSAGE_OK}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
+       16, 10, FIELD_KINEMATIC_VISCOSITY, {OK_IN_MESSAGE}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
       {"specific heat of water at 600 K", line(501),
        {{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "5"}, {13, 10, FIELD_TEMPERATURE, "600"}}, 16, 10,
-       FIELD_SPECIFIC_HEAT, {MESSAGE_OK}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
+       FIELD_SPECIFIC_HEAT, {OK_IN_MESSAGE}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
       {"vapour density of steam at 5000 Pa, below the smallest density", line(501),
        {{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "8"}, {16, 10, FIELD_PRESSURE, "5000"}}, 16, 10,
-       FIELD_DENSITY, {MESSAGE_OK}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
+       FIELD_DENSITY, {OK_IN_MESSAGE}, "", MESSAGE_SHOW_CANNOT_BE_SHOWN},
   };
   for (const RoundTripCase& c : cases) run_case(c);
 }

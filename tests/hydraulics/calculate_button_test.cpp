@@ -15,16 +15,6 @@
 namespace veskaro {
 namespace {
 
-// One answer the test gives: OK in a message window, or a value typed into a prompt ("" is
-// "I do not know").
-struct Reply {
-  int window;
-  std::string_view text;
-};
-constexpr Reply MESSAGE_OK = {WIN_MESSAGE, ""};
-constexpr Reply required(std::string_view text) { return {WIN_PROMPT_REQUIRED, text}; }
-constexpr Reply helpful(std::string_view text) { return {WIN_PROMPT_HELPFUL, text}; }
-
 struct ButtonCase {
   const char* name;
   std::vector<Cell> sheet;
@@ -34,12 +24,6 @@ struct ButtonCase {
   std::string_view stored;     // field k of (x, y) afterwards
   ShownMessage last;           // the last message shown; number 0 for none at all
 };
-
-// inlet (10,10), pipe, `middle` (12,10), pipe, `second` (14,10), pipe, outlet (16,10)
-std::vector<Cell> line(int middle, int second = 501) {
-  return {{10, 10, 611}, {11, 10, 501}, {12, 10, middle}, {13, 10, 501},
-          {14, 10, second}, {15, 10, 501}, {16, 10, 621}};
-}
 
 // A 3 x 3 exchanger anchored at (10,10): its tubes carry the line from the inlet (8,11) to the
 // outlet (16,11) with pipes from (13,11) to (15,11); its shell runs from the top inlet (11,8) to
@@ -60,27 +44,7 @@ class CalculateButton : public HydraulicTest {
     SCOPED_TRACE(c.name);
     load_query_sheet(c.sheet, c.values);
     prepare_run();
-    int messages = 0;
-    for (const Reply& r : c.replies) {
-      if (r.window == WIN_MESSAGE) {
-        answer_messages(1);
-        ++messages;
-      } else if (r.text.empty()) {
-        dont_know(r.window);
-      } else {
-        type_into(r.window, r.text);
-      }
-    }
-    current_cell_x = static_cast<std::int16_t>(c.x);
-    current_cell_y = static_cast<std::int16_t>(c.y);
-    try {
-      run_calculation(DATA_BUTTON_BASE + c.k);
-    } catch (const std::exception& e) {
-      // A window the replies did not foresee: the script ran out under it.
-      ADD_FAILURE() << e.what() << "; last message " << last_shown_message_number;
-      for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE})
-        if (window_exists(w)) window_close(w);
-    }
+    const int messages = press_with_replies(c.x, c.y, c.k, c.replies);
     EXPECT_EQ(at(c.x, c.y, c.k), c.stored);
     EXPECT_EQ(shown_message_count, messages) << "last message " << last_shown_message_number;
     if (c.last.number != 0) {
@@ -117,7 +81,7 @@ TEST_F(CalculateButton, FlowRoutesThatComputeNothingSaySo) {
       {10, 10, FIELD_HEAT_DUTY, "100"}, {15, 11, FIELD_HEAT_OF_EVAPORATION, "2000"}, {15, 11, FIELD_STATE, "6"}};
   const ButtonCase cases[] = {
       {"volume flow from an exchanger's balance without a density", line_after_exchanger(), exchanger, 14, 11,
-       FIELD_VOLUME_FLOW, {MESSAGE_OK}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 11, 0, 0}},
+       FIELD_VOLUME_FLOW, {OK_IN_MESSAGE}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 11, 0, 0}},
       {"mass flow from the same balance", line_after_exchanger(), exchanger, 14, 11, FIELD_MASS_FLOW, {},
        "0.0500000007", {}},
   };
@@ -132,7 +96,7 @@ TEST_F(CalculateButton, TooSmallKvFramesTheValve) {
                         16,
                         10,
                         FIELD_PRESSURE,
-                        {helpful(""), required("1"), MESSAGE_OK},
+                        {helpful(""), required("1"), OK_IN_MESSAGE},
                         "",
                         {MSG_VALVE_KV_TOO_SMALL, 1, 12, 10, 0, 0}};
   run_case(c);
@@ -149,9 +113,9 @@ TEST_F(CalculateButton, NoZeroOrCopiedValueForMissingInputs) {
   const ButtonCase cases[] = {
       {"volume flow of condensate through a valve", line(401),
        with(valve_between, {{10, 10, FIELD_MEDIUM, "1"}, {10, 10, FIELD_STATE, "6"}}), 14, 10, FIELD_VOLUME_FLOW,
-       {MESSAGE_OK}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
       {"mass flow of medium 2 through a valve", line(401), with(valve_between, {{10, 10, FIELD_MEDIUM, "2"}}), 14,
-       10, FIELD_MASS_FLOW, {MESSAGE_OK}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+       10, FIELD_MASS_FLOW, {OK_IN_MESSAGE}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
       {"kv of air asks the temperature", line(401),
        {{10, 10, FIELD_MEDIUM, "4"}, {10, 10, FIELD_STATE, "9"}, {10, 10, FIELD_PRESSURE, "200000"},
         {16, 10, FIELD_PRESSURE, "150000"}, {13, 10, FIELD_MASS_FLOW, "0.1"}},
@@ -170,10 +134,10 @@ TEST_F(CalculateButton, NoZeroOrCopiedValueForMissingInputs) {
        10, 10, FIELD_PRESSURE, {required("1.2")}, "200064.6093750000", {}},
       {"flow through a valve against the pressures on the line", line(401),
        water({{10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "300000"}, {12, 10, FIELD_KV, "10"}}), 14,
-       10, FIELD_VOLUME_FLOW, {MESSAGE_OK, MESSAGE_OK}, "", {MSG_OUTLET_ABOVE_INLET, 2, 10, 10, 16, 10}},
+       10, FIELD_VOLUME_FLOW, {OK_IN_MESSAGE, OK_IN_MESSAGE}, "", {MSG_OUTLET_ABOVE_INLET, 2, 10, 10, 16, 10}},
       {"flow through a pipe run against the pressures on the line", line(501),
        water(with(pipe_run, {{10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "300000"}})), 14, 10,
-       FIELD_VOLUME_FLOW, {MESSAGE_OK, MESSAGE_OK}, "", {MSG_OUTLET_ABOVE_INLET, 2, 10, 10, 16, 10}},
+       FIELD_VOLUME_FLOW, {OK_IN_MESSAGE, OK_IN_MESSAGE}, "", {MSG_OUTLET_ABOVE_INLET, 2, 10, 10, 16, 10}},
   };
   for (const ButtonCase& c : cases) run_case(c);
 }
@@ -187,28 +151,28 @@ TEST_F(CalculateButton, NoSilentEndOnUndefinedFormulas) {
   const ButtonCase cases[] = {
       {"kv with equal pressures", line(401),
        water({{10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "200000"}, {13, 10, FIELD_MASS_FLOW, "1"}}),
-       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_KV, {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv when the other valve alone passes the flow", line(401, 401),
        {{10, 10, FIELD_PRESSURE, "300000"}, {16, 10, FIELD_PRESSURE, "200000"}, {13, 10, FIELD_DENSITY, "1000"},
         {13, 10, FIELD_MASS_FLOW, "2.5"}, {14, 10, FIELD_KV, "9"}},
-       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_KV, {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv from an own zeta of 0", line(401), {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {12, 10, FIELD_ZETA, "0"}},
-       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_KV, {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"volume flow from a heater whose stream keeps its temperature", line(231), heater, 14, 10, FIELD_VOLUME_FLOW,
-       {MESSAGE_OK}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_VOLUME_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
       {"mass flow from a heater whose stream keeps its temperature", line(231), heater, 14, 10, FIELD_MASS_FLOW,
-       {MESSAGE_OK}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
       {"kv of steam whose outlet lies below the steam table", line(401),
        with(steam,
             {{10, 10, FIELD_PRESSURE, "1500"}, {16, 10, FIELD_PRESSURE, "900"}, {13, 10, FIELD_MASS_FLOW, "0.001"}}),
-       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_KV, {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       // Saturated steam whose densities the table cannot give is no case of a too small kv.
       {"steam outlet pressure with the inlet below the steam table", line(401),
        with(steam, {{10, 10, FIELD_PRESSURE, "900"}, {12, 10, FIELD_KV, "10"}, {13, 10, FIELD_MASS_FLOW, "0.0005"}}),
-       16, 10, FIELD_PRESSURE, {MESSAGE_OK, MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+       16, 10, FIELD_PRESSURE, {OK_IN_MESSAGE, OK_IN_MESSAGE}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
       {"steam outlet pressure whose search leaves the steam table", line(401),
        with(steam, {{10, 10, FIELD_PRESSURE, "1900"}, {12, 10, FIELD_KV, "10"}, {13, 10, FIELD_MASS_FLOW, "0.0005"}}),
-       16, 10, FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+       16, 10, FIELD_PRESSURE, {OK_IN_MESSAGE}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
   };
   for (const ButtonCase& c : cases) run_case(c);
 }
@@ -236,41 +200,41 @@ TEST_F(CalculateButton, ZeroInputsGiveAResultTheFieldHoldsOrTheRoutinesMessage) 
       // Nominal diameter and velocity of a pipe.
       {"diameter from a volume flow of 0", line(501),
        {{13, 10, FIELD_VOLUME_FLOW, "0"}, {13, 10, FIELD_VELOCITY, "1"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
-       {MESSAGE_OK}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
       {"diameter from a velocity of 0", line(501),
        {{13, 10, FIELD_VOLUME_FLOW, "0.002"}, {13, 10, FIELD_VELOCITY, "0"}}, 11, 10, FIELD_NOMINAL_DIAMETER,
-       {MESSAGE_OK}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_DIAMETER_NOT_POSSIBLE, 1, 11, 10, 0, 0}},
       {"velocity from a volume flow of 0", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {15, 10, FIELD_VOLUME_FLOW, "0"}}, 13, 10, FIELD_VELOCITY,
-       {MESSAGE_OK}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
       {"velocity from a diameter of 0", line(501),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0"}, {15, 10, FIELD_VOLUME_FLOW, "0.002"}}, 13, 10, FIELD_VELOCITY,
-       {MESSAGE_OK}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_VELOCITY_NOT_POSSIBLE, 1, 13, 10, 0, 0}},
       // Zeta and kv of a valve.
       {"zeta from a kv of 0", line(401), {{11, 10, FIELD_NOMINAL_DIAMETER, "0.05"}, {12, 10, FIELD_KV, "0"}}, 12, 10,
-       FIELD_ZETA, {MESSAGE_OK}, "", {MSG_ZETA_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       FIELD_ZETA, {OK_IN_MESSAGE}, "", {MSG_ZETA_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv of a liquid from a mass flow of 0", line(401),
        with(pressures, {{13, 10, FIELD_DENSITY, "1000"}, {13, 10, FIELD_MASS_FLOW, "0"}}), 12, 10, FIELD_KV,
-       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv of a gas at 0 K", line(401), with(gas_at_0_k, {{16, 10, FIELD_PRESSURE, "150000"}}), 12, 10, FIELD_KV,
-       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv in a pipe run without flow and a difference below 1 kPa", line(401),
        {{10, 10, FIELD_PRESSURE, "200500"}, {16, 10, FIELD_PRESSURE, "200000"}, {11, 10, FIELD_NOMINAL_DIAMETER, "0.05"},
         {11, 10, FIELD_PIPE_LENGTH, "10"}, {11, 10, FIELD_PIPE_ROUGHNESS, "0.05"}, {11, 10, FIELD_DENSITY, "1000"},
         {11, 10, FIELD_KINEMATIC_VISCOSITY, "0.000001"}, {13, 10, FIELD_VOLUME_FLOW, "0"}},
-       12, 10, FIELD_KV, {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_KV, {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"kv below the smallest from the largest zeta and the smallest diameter", line(401),
        {{11, 10, FIELD_NOMINAL_DIAMETER, "0.00001"}, {12, 10, FIELD_ZETA, "100000"}}, 12, 10, FIELD_KV,
-       {MESSAGE_OK}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_KV_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       // Pressure of a line point.
       {"outlet pressure across a valve without flow", line(401),
        {{10, 10, FIELD_PRESSURE, "300000"}, {13, 10, FIELD_DENSITY, "1000"}, {12, 10, FIELD_KV, "10"},
         {13, 10, FIELD_MASS_FLOW, "0"}},
        16, 10, FIELD_PRESSURE, {}, "300000.0000000000", {}},
       {"outlet pressure of a gas at 0 K across a valve", line(401), with(gas_at_0_k, {{12, 10, FIELD_KV, "10"}}),
-       16, 10, FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+       16, 10, FIELD_PRESSURE, {OK_IN_MESSAGE}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
       {"outlet pressure of a gas at 0 K across a pipe run", line(501), with(gas_at_0_k, pipe_run), 16, 10,
-       FIELD_PRESSURE, {MESSAGE_OK}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
+       FIELD_PRESSURE, {OK_IN_MESSAGE}, "", {MSG_PRESSURE_NOT_POSSIBLE, 1, 16, 10, 0, 0}},
       // Volume flow and mass flow.
       {"volume flow from a mass flow of 0", line(501),
        {{13, 10, FIELD_MASS_FLOW, "0"}, {13, 10, FIELD_DENSITY, "1000"}}, 15, 10, FIELD_VOLUME_FLOW, {},
@@ -281,21 +245,21 @@ TEST_F(CalculateButton, ZeroInputsGiveAResultTheFieldHoldsOrTheRoutinesMessage) 
       {"mass flow of a gas at 0 K through a valve", line(401),
        {{10, 10, FIELD_STATE, "9"}, {10, 10, FIELD_TEMPERATURE, "0"}, {10, 10, FIELD_STANDARD_DENSITY, "1.293"},
         {10, 10, FIELD_PRESSURE, "200000"}, {16, 10, FIELD_PRESSURE, "150000"}, {12, 10, FIELD_KV, "10"}},
-       14, 10, FIELD_MASS_FLOW, {MESSAGE_OK}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
+       14, 10, FIELD_MASS_FLOW, {OK_IN_MESSAGE}, "", {MSG_MASS_FLOW_NOT_POSSIBLE, 1, 14, 10, 0, 0}},
       // Temperature, heat duty, heat-transfer coefficient and area.
       {"temperature behind a fan whose inlet pressure is 0", line(351),
        {{11, 10, FIELD_TEMPERATURE, "300"}, {14, 10, FIELD_ADIABATIC_EXPONENT, "1.4"}}, 15, 10, FIELD_TEMPERATURE,
-       {required("0"), required("100000"), MESSAGE_OK}, "", {MSG_TEMPERATURE_NOT_POSSIBLE, 1, 15, 10, 0, 0}},
+       {required("0"), required("100000"), OK_IN_MESSAGE}, "", {MSG_TEMPERATURE_NOT_POSSIBLE, 1, 15, 10, 0, 0}},
       {"heat duty of a heater from a mass flow of 0", line(231),
        {{11, 10, FIELD_MASS_FLOW, "0"}, {11, 10, FIELD_SPECIFIC_HEAT, "4.2"}, {11, 10, FIELD_TEMPERATURE, "300"},
         {13, 10, FIELD_TEMPERATURE, "350"}},
-       12, 10, FIELD_HEAT_DUTY, {MESSAGE_OK}, "", {MSG_HEAT_DUTY_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
+       12, 10, FIELD_HEAT_DUTY, {OK_IN_MESSAGE}, "", {MSG_HEAT_DUTY_NOT_POSSIBLE, 1, 12, 10, 0, 0}},
       {"coefficient below the smallest from the smallest duty", line_after_exchanger(),
        with(exchanger, {{10, 10, FIELD_HEAT_TRANSFER_AREA, "2"}}), 10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT,
-       {MESSAGE_OK}, "", {MSG_COEFFICIENT_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_COEFFICIENT_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
       {"area below the smallest from the smallest duty", line_after_exchanger(),
        with(exchanger, {{10, 10, FIELD_HEAT_TRANSFER_COEFFICIENT, "1"}}), 10, 10, FIELD_HEAT_TRANSFER_AREA,
-       {MESSAGE_OK}, "", {MSG_AREA_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
+       {OK_IN_MESSAGE}, "", {MSG_AREA_NOT_POSSIBLE, 1, 10, 10, 0, 0}},
   };
   for (const ButtonCase& c : cases) run_case(c);
 }
@@ -336,7 +300,7 @@ TEST_F(CalculateButton, SheetChecksBeforeTheCalculation) {
       {"kinematic viscosities 1e-6 and 5e-5 on one line", line(501),
        pipe_at(13, 10,
                {{11, 10, FIELD_KINEMATIC_VISCOSITY, "0.000001"}, {15, 10, FIELD_KINEMATIC_VISCOSITY, "0.00005"}}),
-       13, 10, FIELD_VELOCITY, {MESSAGE_OK}, VELOCITY, {231, 2, 11, 10, 15, 10}},
+       13, 10, FIELD_VELOCITY, {OK_IN_MESSAGE}, VELOCITY, {231, 2, 11, 10, 15, 10}},
       {"temperatures 299.9999999 K and 300 K agree", line(501),
        pipe_at(13, 10, {{11, 10, FIELD_TEMPERATURE, "299.9999999"}, {15, 10, FIELD_TEMPERATURE, "300"}}), 13, 10,
        FIELD_VELOCITY, {}, VELOCITY, {}},
@@ -347,7 +311,7 @@ TEST_F(CalculateButton, SheetChecksBeforeTheCalculation) {
        31, 10, FIELD_VELOCITY, {}, VELOCITY, {}},
       {"water behind a fan hides no pump check", fan_and_pump,
        pipe_at(15, 10, {{12, 10, FIELD_STATE, "9"}, {13, 10, FIELD_STATE, "5"}, {16, 10, FIELD_STATE, "8"}}), 15, 10,
-       FIELD_VELOCITY, {MESSAGE_OK, MESSAGE_OK}, VELOCITY, {109, 2, 14, 10, 16, 10}},
+       FIELD_VELOCITY, {OK_IN_MESSAGE, OK_IN_MESSAGE}, VELOCITY, {109, 2, 14, 10, 16, 10}},
       {"an exchanger circuit without lines is no open connection", shell_unused, pipe_at(14, 11, {}), 14, 11,
        FIELD_VELOCITY, {}, VELOCITY, {}},
   };

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <exception>
 
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "app/language.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "datawindow/calculation_run.h"
 #include "datawindow/data_window.h"
 #include "hydraulics/hydraulics.h"
 #include "platform/platform.h"
@@ -27,6 +30,23 @@
 #include "view/view.h"
 
 namespace veskaro {
+
+// One answer a test gives to a window a calculation opens: OK in a message window, or a value
+// typed into a prompt ("" is "I do not know").
+struct Reply {
+  int window;
+  std::string_view text;
+};
+inline constexpr Reply OK_IN_MESSAGE = {WIN_MESSAGE, ""};
+constexpr Reply required(std::string_view text) { return {WIN_PROMPT_REQUIRED, text}; }
+constexpr Reply helpful(std::string_view text) { return {WIN_PROMPT_HELPFUL, text}; }
+
+// The cells of the line load_line lays: inlet (10,10), pipe, `middle` (12,10), pipe, `second`
+// (14,10), pipe, outlet (16,10).
+inline std::vector<Cell> line(int middle, int second = 501) {
+  return {{10, 10, 611}, {11, 10, 501}, {12, 10, middle}, {13, 10, 501},
+          {14, 10, second}, {15, 10, 501}, {16, 10, 621}};
+}
 
 class HydraulicTest : public ::testing::Test {
  protected:
@@ -80,6 +100,34 @@ class HydraulicTest : public ::testing::Test {
     script_push(e);
   }
   static const std::string& at(int x, int y, int k) { return component_data.get(x, y, k); }
+
+  // Presses the button of field k of (x, y) through the calculation run, with `replies` queued
+  // for the windows it opens, in that order. Returns how many of them were messages. A window the
+  // replies did not foresee fails the test and is closed.
+  static int press_with_replies(int x, int y, int k, const std::vector<Reply>& replies) {
+    int messages = 0;
+    for (const Reply& r : replies) {
+      if (r.window == WIN_MESSAGE) {
+        answer_messages(1);
+        ++messages;
+      } else if (r.text.empty()) {
+        dont_know(r.window);
+      } else {
+        type_into(r.window, r.text);
+      }
+    }
+    current_cell_x = static_cast<std::int16_t>(x);
+    current_cell_y = static_cast<std::int16_t>(y);
+    try {
+      run_calculation(DATA_BUTTON_BASE + k);
+    } catch (const std::exception& e) {
+      // The script ran out under a window.
+      ADD_FAILURE() << e.what() << "; last message " << last_shown_message_number;
+      for (int w : {WIN_PROMPT_REQUIRED, WIN_PROMPT_HELPFUL, WIN_MESSAGE})
+        if (window_exists(w)) window_close(w);
+    }
+    return messages;
+  }
   static double number_at(int x, int y, int k) { return read_decimal_number(at(x, y, k)); }
 };
 
