@@ -1329,6 +1329,11 @@ QWidget* toolbar_widget(int window) {
   return record ? record->toolbar.data() : nullptr;
 }
 
+QWidget* statusbar_widget(int window) {
+  WindowRecord* record = find_window(window);
+  return record ? record->statusbar.data() : nullptr;
+}
+
 int pending_events() { return static_cast<int>(queue.size()); }
 
 void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }

@@ -20,10 +20,11 @@ QWidget* window_widget(int window);
 QWindow* window_handle(int window);
 // The inner area of a window below its menu bar (the origin of the program's mouse positions).
 QWidget* inner_widget(int window);
-// The drawing area of a window, its menu bar and its toolbar; nullptr when none.
+// The drawing area of a window, its menu bar, its toolbar and its status bar; nullptr when none.
 QWidget* canvas_widget(int window);
 QWidget* menubar_widget(int window);
 QWidget* toolbar_widget(int window);
+QWidget* statusbar_widget(int window);
 // The widget of a control by its number, nullptr when none.
 QWidget* control_widget(int control);
 // The numbers of a window's controls, in ascending order.

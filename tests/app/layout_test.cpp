@@ -34,21 +34,11 @@ namespace {
 
 using LayoutTest = MainWindowTest;
 
-// The status bar: the child of the inner area that holds the status fields.
-QWidget* status_bar_widget() {
-  QWidget* inner = platform_testing::inner_widget(WIN_MAIN);
-  for (QObject* child : inner->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !qobject_cast<QLabel*>(widget) && !widget->findChildren<QLabel*>().isEmpty()) return widget;
-  }
-  return nullptr;
-}
-
 TEST_F(LayoutTest, ThePalettesLastRowEndsAt590BesideTheStatusBar) {
   QWidget* outlet = platform_testing::control_widget(624);
   ASSERT_NE(outlet, nullptr);
   EXPECT_EQ(outlet->geometry(), QRect(840 - 28, 562, 28, 28));
-  QWidget* bar = status_bar_widget();
+  QWidget* bar = platform_testing::statusbar_widget(WIN_MAIN);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().bottom(), platform_testing::inner_widget(WIN_MAIN)->height() - 1) << "at the bottom";
   EXPECT_GE(bar->width(), STATUS_FIELD_WIDTH);

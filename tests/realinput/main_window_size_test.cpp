@@ -16,21 +16,11 @@ namespace {
 
 using MainWindowSizeTest = RealInputTest;
 
-// The status bar: the child of the inner area that holds the status fields.
-QWidget* status_bar() {
-  QWidget* inner = platform_testing::inner_widget(WIN_MAIN);
-  for (QObject* child : inner->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !qobject_cast<QLabel*>(widget) && !widget->findChildren<QLabel*>().isEmpty()) return widget;
-  }
-  return nullptr;
-}
-
 // Every button of the shown palette rows lies inside the inner area and clear of the status bar,
 // which lies at the bottom with its field whole; returns the number of rows shown.
 int expect_palette_and_status_bar_whole() {
   QWidget* inner = platform_testing::inner_widget(WIN_MAIN);
-  QWidget* bar = status_bar();
+  QWidget* bar = platform_testing::statusbar_widget(WIN_MAIN);
   EXPECT_NE(bar, nullptr);
   if (!bar) return 0;
   EXPECT_EQ(bar->geometry().bottom(), inner->height() - 1) << "at the bottom";
@@ -136,7 +126,7 @@ int expect_whole_window_on_the_small_screen() {
   EXPECT_EQ(window_inner_width, window->width());
   EXPECT_EQ(window_inner_height, window->height());
   QWidget* inner = platform_testing::inner_widget(WIN_MAIN);
-  QWidget* bar = status_bar();
+  QWidget* bar = platform_testing::statusbar_widget(WIN_MAIN);
   EXPECT_NE(bar, nullptr);
   if (bar) {
     EXPECT_EQ(bar->geometry().bottom(), inner->height() - 1) << "the status bar at the bottom";
