@@ -239,5 +239,8 @@ int count_known(std::initializer_list<const std::string*> slots);
 // wk_mass_flow_vapour_value, wk_density_downstream_value, wk_zeta_here_value and
 // wk_heat_of_evaporation_vapour_value. No cell pair, no register and no walker state changes.
 void reset_calc_working_set();
+// Empties every text slot and sets every scratch float, cell pair and the valve count to 0, those
+// that carry over between calculations too: the workspace as the program starts with it.
+void clear_calc_workspace();
 
 }  // namespace veskaro
