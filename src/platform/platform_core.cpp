@@ -42,13 +42,6 @@ std::map<int, WindowRecord> windows;
 bool shutting_down = false;
 bool closing_window = false;
 
-// Gives a sizable window its least size (window_set_minimum_area), as far as its screen allows.
-void apply_least_size(WindowRecord& record);
-// Shrinks and moves a sizable window so that it lies wholly on its screen. just_framed: the
-// window's real frame has just become known; a window that kept the size it was opened with (with
-// a frame assumed) gets the size it asked for, as far as the screen lets it.
-void keep_on_screen(WindowRecord& record, bool just_framed = false);
-
 namespace {
 
 struct Event {
@@ -227,43 +220,6 @@ void record_key(int key, bool down, bool counts) {
     }
     escape_down = down;
   }
-}
-
-// The available area that tests give in place of the desktop's (none: the desktop's own).
-QRect given_screen_area;
-
-// What a window manager draws around a window before it framed any of the program's windows: a
-// title bar and a thin border of a usual size. Corrected once the window is framed.
-const QMargins FRAME_GUESS(2, 24, 2, 2);
-// The frame a window manager drew around the last window it framed (none yet).
-QMargins last_frame_seen;
-
-// The frame around a window as the toolkit knows it; none before a window manager framed it.
-QMargins frame_of(const QWidget* top) {
-  const QRect frame = top->frameGeometry();
-  const QRect inner = top->geometry();
-  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-          frame.bottom() - inner.bottom()};
-}
-
-// Notes the frame of a window once the toolkit knows it; true the first time.
-bool learn_frame(WindowRecord& record) {
-  if (record.frame_known || !record.top) return false;
-  const QMargins frame = frame_of(record.top);
-  if (frame.isNull()) return false;
-  record.frame_known = true;
-  last_frame_seen = frame;
-  return true;
-}
-
-// Checks once the toolkit has delivered what it has now (not inside the event that changed the
-// window, which the window manager may still be answering) that a window lies on its screen.
-void keep_on_screen_soon(int number, bool just_framed = false) {
-  WindowRecord* record = find_window(number);
-  if (!record || !(record->flags & WINDOW_SIZABLE)) return;
-  QTimer::singleShot(0, record->top.data(), [number, just_framed] {
-    if (WindowRecord* later = find_window(number)) keep_on_screen(*later, just_framed);
-  });
 }
 
 void end_press_without_release(int release);
@@ -593,66 +549,6 @@ void raise_window(QWidget* top) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
 }
 
-// The part of the screen that windows may take, without the desktop's panels: of the screen the
-// window lies on, or of the main screen for a window not yet placed.
-QRect screen_area(const QWidget* top) {
-  if (given_screen_area.isValid()) return given_screen_area;
-  QScreen* screen = top ? top->screen() : nullptr;
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-// The frame expected around a window: its own once it is framed, else that of another framed
-// window of the program, else the last one seen, else the usual one.
-QMargins expected_frame(const QWidget* top) {
-  if (top) {
-    const QMargins own = frame_of(top);
-    if (!own.isNull()) return own;
-  }
-  for (auto& [number, record] : windows) {
-    if (!record.top || record.top.data() == top || !record.top->isVisible()) continue;
-    const QMargins other = frame_of(record.top);
-    if (!other.isNull()) return other;
-  }
-  return last_frame_seen.isNull() ? FRAME_GUESS : last_frame_seen;
-}
-
-// The largest inner size at which a window with that frame lies wholly inside the area.
-QSize largest_inner_size(const QRect& area, const QMargins& frame) {
-  return {std::max(1, area.width() - frame.left() - frame.right()),
-          std::max(1, area.height() - frame.top() - frame.bottom())};
-}
-
-}  // namespace
-
-// Keeps a sizable window wholly on its screen: one larger than the screen's available area
-// shrinks to it, one that reaches beyond an edge moves back inside. A maximised, minimised or
-// full-screen window is left to the window manager.
-void keep_on_screen(WindowRecord& record, bool just_framed) {
-  QWidget* top = record.top.data();
-  if (!top || !(record.flags & WINDOW_SIZABLE)) return;
-  if (top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-  apply_least_size(record);
-  const QRect area = screen_area(top);
-  const QMargins frame = expected_frame(top);
-  // Opened with a frame assumed, the window gets the size it asked for as far as its real frame
-  // lets it, unless its size was changed meanwhile.
-  QSize wanted = top->size();
-  if (just_framed && record.asked_size.isValid() && top->size() == record.fitted_size)
-    wanted = record.asked_size.expandedTo(top->minimumSize());
-  if (just_framed) record.asked_size = QSize();
-  const QSize size = wanted.boundedTo(largest_inner_size(area, frame));
-  if (size != top->size()) top->resize(size);
-  // The position is the frame's top-left corner.
-  const int frame_width = top->width() + frame.left() + frame.right();
-  const int frame_height = top->height() + frame.top() + frame.bottom();
-  const QPoint at(std::clamp(top->x(), area.left(), std::max(area.left(), area.left() + area.width() - frame_width)),
-                  std::clamp(top->y(), area.top(), std::max(area.top(), area.top() + area.height() - frame_height)));
-  if (at != top->pos()) top->move(at);
-  if (!record.frame_known) record.fitted_size = top->size();
-}
-
-namespace {
 
 // Window notifications: they tell the program about its windows, not what the user did.
 bool is_notification(const Event& event) {
@@ -758,22 +654,6 @@ int window_number_of(const QWidget* top) {
 QWidget* client_of(int window) {
   WindowRecord* record = find_window(window);
   return record ? record->client.data() : nullptr;
-}
-
-namespace {
-int menubar_height(const WindowRecord& record) {
-  if (!record.menubar) return 0;
-  return std::clamp(record.menubar->sizeHint().height(), 18, 24);
-}
-}  // namespace
-
-void apply_least_size(WindowRecord& record) {
-  if (!record.top || !(record.flags & WINDOW_SIZABLE) || !record.minimum_area.isValid()) return;
-  // The inner area's least size plus the menu bar; a smaller window grows to it here. On a screen
-  // too small for that, the least size gives way to the screen.
-  const QSize asked(record.minimum_area.width(), record.minimum_area.height() + menubar_height(record));
-  const QSize least = asked.boundedTo(largest_inner_size(screen_area(record.top), expected_frame(record.top)));
-  if (record.top->minimumSize() != least) record.top->setMinimumSize(least);
 }
 
 void layout_window(WindowRecord& record) {
@@ -1338,11 +1218,6 @@ int pending_events() { return static_cast<int>(queue.size()); }
 
 void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
 
-QRect set_screen_area(const QRect& area) {
-  const QRect before = given_screen_area;
-  given_screen_area = area;
-  return before;
-}
 
 }  // namespace platform_testing
 

@@ -3,7 +3,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QMenuBar>
+#include <QRect>
 #include <QPointer>
 #include <QToolBar>
 #include <QWidget>
@@ -61,6 +63,27 @@ WindowRecord* find_window(int window);
 int window_number_of(const QWidget* top);
 // Places menu bar, inner area, toolbar and status bar after a size change.
 void layout_window(WindowRecord& record);
+
+// Where windows may lie (platform_screen.cpp).
+// The part of the screen that windows may take: of the screen `top` lies on, or of the main
+// screen for nullptr (a window not yet placed).
+QRect screen_area(const QWidget* top);
+// The frame expected around a window (nullptr: a window not yet shown).
+QMargins expected_frame(const QWidget* top);
+// The largest inner size at which a window with that frame lies wholly inside the area.
+QSize largest_inner_size(const QRect& area, const QMargins& frame);
+// Notes the frame of a window once the toolkit knows it; true the first time.
+bool learn_frame(WindowRecord& record);
+// Shrinks and moves a sizable window so that it lies wholly on its screen. just_framed: the
+// window's real frame has just become known; a window that kept the size it was opened with (with
+// a frame assumed) gets the size it asked for, as far as the screen lets it.
+void keep_on_screen(WindowRecord& record, bool just_framed = false);
+// The same, once the toolkit has delivered what it has now.
+void keep_on_screen_soon(int number, bool just_framed = false);
+// Gives a sizable window its least size (window_set_minimum_area), as far as its screen allows.
+void apply_least_size(WindowRecord& record);
+// The height of a window's menu bar, 0 when it has none.
+int menubar_height(const WindowRecord& record);
 QWidget* client_of(int window);
 
 // Queues one program event (dropped while scripted).

@@ -58,5 +58,7 @@ void set_idle_hook(std::function<void()> hook);
 // empty rectangle gives the desktop's own back). Windows opened or sized afterwards keep to it.
 // Returns the area given before.
 QRect set_screen_area(const QRect& area);
+// Forgets the frame a window manager drew around the program's windows, as at the start.
+void forget_window_frame();
 
 }  // namespace veskaro::platform_testing
