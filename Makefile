@@ -21,8 +21,9 @@ build-test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The fuzz targets of the file and clipboard readers run first, for a short bounded time; then
-# every test program once whole (all its cases in one process), then CTest (one process per
-# case), so that CTest's summary is the last thing the command prints.
+# every test program whole (all its cases in one process), in order and shuffled with a few
+# seeds, then CTest (one process per case), so that CTest's summary is the last thing the command
+# prints.
 test: build-test
 	bash scripts/run-fuzz.sh
 	JOBS=$(JOBS) bash scripts/run-test-programs.sh $(TEST_DIR)

@@ -4,6 +4,9 @@
 // Every variable of the program that outlives a call is reset here, by the routine of its module
 // where there is one (create_model: the model; clear_settings: the settings; script_begin and
 // platform_shutdown: the platform layer); the few left alone are named below with the reason.
+#include <QRect>
+#include <QTest>
+
 #include "app/dialogs.h"
 #include "app/messages.h"
 #include "app/model/model.h"
@@ -13,6 +16,7 @@
 #include "editing/editing.h"
 #include "files/item_list.h"
 #include "platform/platform.h"
+#include "platform/platform_testing.h"
 #include "queries/pressure_queries.h"
 #include "queries/properties.h"
 #include "queries/segment_queries.h"
@@ -28,6 +32,11 @@ namespace veskaro {
 
 namespace {
 
+// The tests' desktop has room for every window at the size it asks for (the off-screen
+// platform's own 800 x 800 is smaller than the main window); the tests of small screens give
+// theirs.
+const QRect TEST_DESKTOP(0, 0, 1920, 1200);
+
 void clear_workspace() {
   clear_calc_workspace();
   for (std::string* text : {&tee_segment_direction, &tee_segment_direction_back, &range_message_shown}) text->clear();
@@ -41,9 +50,17 @@ void clear_workspace() {
 
 void reset_program_state() {
   // The platform layer: no window, picture or menu left, scripted input with an empty script and
-  // no key or button held.
+  // no key or button held; none of the tests' hooks, the tests' desktop, no frame learnt.
   platform_shutdown();
   script_begin();
+  platform_testing::set_in_place_write_hook({});
+  platform_testing::set_idle_hook({});
+  platform_testing::fail_text_reads_after(-1);
+  platform_testing::set_screen_area(TEST_DESKTOP);
+  platform_testing::forget_window_frame();
+  // The toolkit's test input keeps its own record of the mouse buttons it pressed; a case that
+  // ended with a button down would send every later press with that button still held.
+  QTestPrivate::qtestMouseButtons = Qt::NoButton;
 
   // The model: sheet, data, marks, journal, view, registers, file state, tables.
   create_model();

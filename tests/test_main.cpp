@@ -10,10 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include <QRect>
-
 #include "platform/platform.h"
-#include "platform/platform_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -47,9 +44,6 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new CaseTimeLimit);
   veskaro::use_config_home({});
   veskaro::platform_init(argc, argv);
-  // The tests' desktop has room for every window at the size it asks for; the tests of small
-  // screens give theirs.
-  veskaro::platform_testing::set_screen_area(QRect(0, 0, 1920, 1200));
   veskaro::reset_program_state();
   const int result = RUN_ALL_TESTS();
   veskaro::remove_own_config_home();

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QRect>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -24,13 +26,17 @@
 #include "datawindow/data_window.h"
 #include "editing/editing.h"
 #include "platform/platform.h"
+#include "platform/platform_testing.h"
 #include "thermal/temperature.h"
 #include "view/view.h"
 
 namespace veskaro {
 
-std::filesystem::path start_test_program(const std::string& prefix) {
+std::filesystem::path start_test_program(const std::string& prefix) { return start_test_program(prefix, QRect()); }
+
+std::filesystem::path start_test_program(const std::string& prefix, const QRect& screen) {
   reset_program_state();
+  if (screen.isValid()) platform_testing::set_screen_area(screen);
   std::filesystem::path folder = make_test_folder(prefix);
   program_directory = folder.string() + "/";
   program_end_simulated = true;

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+class QRect;
+
 namespace veskaro {
 
 // Brings every piece of program-wide state back to a fresh start (program_state.cpp): no window,
@@ -25,8 +27,10 @@ std::filesystem::path tests_source_folder();
 // A fresh program as start-up leaves it, in English with the default settings: its preferences
 // folder is a new test folder named by `prefix` (returned), the built-in pictures are decoded,
 // the language tables filled and the main window built at the start view with an empty sheet
-// and journal; no redraw pause, and the end of the program only simulated.
+// and journal; no redraw pause, and the end of the program only simulated. `screen` is the
+// available area of the desktop it starts on (none or empty: the tests' usual desktop).
 std::filesystem::path start_test_program(const std::string& prefix);
+std::filesystem::path start_test_program(const std::string& prefix, const QRect& screen);
 // How many cells of the sheet hold a code.
 int occupied_cells();
 // How many cells of the sheet hold `code`.

@@ -34,5 +34,22 @@ TEST_F(RealInputTest, MenuItemsAreChosenThroughTheirMenus) {
   EXPECT_TRUE(menu_is_item_checked(4102));
 }
 
+// A case that ends with a mouse button down (the release never sent) must not hand that button to
+// the next case: after the reset between cases a middle-button drag pans as it does on a fresh
+// start, and a left click is a click.
+TEST_F(RealInputTest, AButtonLeftDownByOneCaseIsUpForTheNext) {
+  press(WIN_MAIN, in_cell(45, 47));
+  press(WIN_MAIN, in_cell(45, 47), Qt::MiddleButton);
+  TearDown();
+  SetUp();
+  const QPoint from(200, 200);
+  run({press_at(from, Qt::MiddleButton), move_to(from + QPoint(40, 0)), move_to(from + QPoint(80, 40)),
+       release_at(from + QPoint(80, 40), Qt::MiddleButton)});
+  EXPECT_EQ(scroll_x, 1522 - 80);
+  EXPECT_EQ(scroll_y, 1654 - 40);
+  run({click_control(401), move_to(in_cell(45, 47)), click_at(in_cell(45, 47))});
+  EXPECT_EQ(cells_with_code(401), 1);
+}
+
 }  // namespace
 }  // namespace veskaro

@@ -85,18 +85,8 @@ const QRect SMALL_SCREEN(0, 0, 1024, 600);
 
 // The program starts on a screen lower than the main window's start size and least size.
 class SmallScreenTest : public RealInputTest {
- public:
-  void SetUp() override {
-    desktop_ = platform_testing::set_screen_area(SMALL_SCREEN);
-    RealInputTest::SetUp();
-  }
-  void TearDown() override {
-    RealInputTest::TearDown();
-    platform_testing::set_screen_area(desktop_);
-  }
-
- private:
-  QRect desktop_;
+ protected:
+  QRect screen() const override { return SMALL_SCREEN; }
 };
 
 // The rows of the shown families, in order; shown[i] tells whether row i is on the window.

@@ -61,7 +61,7 @@ class RealInputTest : public ::testing::Test {
   struct InputDrained {};
 
   void SetUp() override {
-    folder_ = start_test_program("veskaro_realinput_");
+    folder_ = start_test_program("veskaro_realinput_", screen());
     data_window_x = data_window_y = 0;
     screen_present(WIN_MAIN);
     script_end();  // from here on only real input drives the program
@@ -235,6 +235,9 @@ class RealInputTest : public ::testing::Test {
   static bool selected(int x, int y) { return component_data.get(x, y, FIELD_SELECTION_MARK) == KEY_SELECTED; }
 
  protected:
+  // The available area of the desktop the program starts on (empty: the tests' usual desktop).
+  virtual QRect screen() const { return {}; }
+
   std::filesystem::path folder_;
 };
 
