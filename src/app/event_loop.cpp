@@ -43,6 +43,25 @@ bool mouse_button_held() {
 
 bool is_main_window_close() { return event_code == EVENT_CLOSE && event_get_source_window() == WIN_MAIN; }
 
+// The events whose branches may run a loop of their own (a dialog, carrying, drag marking, a
+// pan, the data window, a dragged block), which takes the main window's size events and drops
+// them.
+bool may_run_nested_loop(int code) {
+  switch (code) {
+    case EVENT_DROP:
+    case EVENT_MENU:
+    case EVENT_CONTROL:
+    case EVENT_KEY_DOWN:
+    case EVENT_LEFT_DOWN:
+    case EVENT_RIGHT_DOWN:
+    case EVENT_MIDDLE_DOWN:
+    case EVENT_CLOSE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The left press in the sheet area: ends a selection; a move right after the press marks by
 // dragging, a release right after it is a click that picks up the component under the mouse.
 // Returns true when a picked-up component was carried.
@@ -126,7 +145,9 @@ void main_loop_pass() {
 
 void handle_main_loop_event() {
   for (;;) {
+    const int taken = event_code;
     const bool carried = handle_event_in_test_order();
+    if (may_run_nested_loop(taken)) take_window_size_after_nested_loop();
     // Carrying ended by a click on another palette button leaves that click in event_code: the
     // tests run again so that the new component is taken into hand. Carrying ended by the main
     // window's close box leaves the close for the loop, which asks whether to end the program.
@@ -210,6 +231,17 @@ void apply_pending_resize() {
   window_inner_height = static_cast<std::int16_t>(height);
   resize_canvas();
   redraw_flowsheet();
+}
+
+// A size change made while another loop ran is not lost with the size events that loop dropped:
+// once it returns, the canvas and the palette follow the window at once (no size event is left to
+// wait for a left release).
+void take_window_size_after_nested_loop() {
+  if (program_ended || !window_exists(WIN_MAIN)) return;
+  if (window_get_inner_width(WIN_MAIN) == window_inner_width && window_get_inner_height(WIN_MAIN) == window_inner_height)
+    return;
+  resize_pending.clear();
+  apply_window_size();
 }
 
 // ---------------------------------------------------------------------------------------------

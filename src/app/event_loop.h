@@ -62,6 +62,9 @@ void choose_palette_component();
 // Returns true when a component was picked up and carried.
 bool pick_up_component_under_mouse();
 void apply_pending_resize();  // at a left release
+// After a branch whose own loop may have taken and dropped the main window's size events: the
+// canvas takes the size the window has now.
+void take_window_size_after_nested_loop();
 void pan_sheet();
 void zoom_sheet(int wheel_delta);
 

@@ -360,6 +360,25 @@ TEST_F(EventLoopTest, ASizeChangeIsAppliedAtOnceWithNoButtonHeld) {
   EXPECT_EQ(screen_get_width(WIN_MAIN), 900 - 115);
 }
 
+// A loop that a branch runs (here the Options dialog of a menu command) takes the main window's
+// size events and drops them; once it returns, the canvas takes the window's size. An event
+// whose branch runs no loop of its own (a mouse move) leaves the size to the size events.
+TEST_F(EventLoopTest, ASizeChangeThatANestedLoopDroppedIsTakenWhenTheLoopReturns) {
+  window_resize(WIN_MAIN, 900, 700);
+  push(EVENT_MOUSE_MOVE, 10, 10);
+  main_loop_pass();
+  EXPECT_EQ(window_inner_width, 840);
+
+  push_menu(MENU_OPTIONS);
+  push(EVENT_SIZE);  // taken and dropped by the dialog
+  script_push(at(EVENT_CLOSE, -1, -1, WIN_OPTIONS));
+  main_loop_pass();
+  EXPECT_FALSE(window_exists(WIN_OPTIONS));
+  EXPECT_EQ(window_inner_width, 900);
+  EXPECT_EQ(window_inner_height, window_get_inner_height(WIN_MAIN));
+  EXPECT_EQ(screen_get_width(WIN_MAIN), 900 - 115);
+}
+
 TEST_F(EventLoopTest, ASizeChangeWithAButtonHeldIsAppliedAtTheNextLeftReleaseMaximisingAtOnce) {
   window_resize(WIN_MAIN, 900, 700);
   ScriptEntry size = at(EVENT_SIZE, -1, -1);

@@ -80,6 +80,21 @@ bool valves_in_place() {
   return flow_sheet_grid[VALVE_A_X][VALVE_A_Y] == 401 && flow_sheet_grid[VALVE_B_X][VALVE_B_Y] == 401;
 }
 
+// The size a person gives the main window while another loop runs, and what the sheet and the
+// palette must look like afterwards.
+constexpr int RESIZED_WIDTH = 640, RESIZED_HEIGHT = 700;
+Burst resize_main_window() {
+  return [] { T::top(WIN_MAIN)->resize(RESIZED_WIDTH, RESIZED_HEIGHT); };
+}
+void expect_sheet_and_palette_follow_the_window() {
+  EXPECT_EQ(window_inner_width, RESIZED_WIDTH);
+  EXPECT_EQ(window_inner_height, RESIZED_HEIGHT);
+  EXPECT_EQ(screen_get_width(WIN_MAIN), RESIZED_WIDTH - PALETTE_MARGIN);
+  EXPECT_EQ(screen_get_height(WIN_MAIN), RESIZED_HEIGHT - CANVAS_HEIGHT_MARGIN);
+  EXPECT_EQ(platform_testing::control_widget(401)->x(), RESIZED_WIDTH - 4 * PALETTE_BUTTON_SIZE)
+      << "the palette stands inside the window";
+}
+
 const Gesture GESTURES[] = {
     {"PaletteClickThenOneClickOnTheSheetPlacesOneComponent", [] {},
      [](OtherWindow&) -> std::vector<Burst> {
@@ -247,6 +262,42 @@ const Gesture GESTURES[] = {
        return {T::press_at(empty_cell()), [] { T::top(WIN_MAIN)->resize(900, 700); }, T::release_at(empty_cell())};
      },
      [] { EXPECT_EQ(window_inner_width, 900); }},
+    // A size change made while another loop runs (the data window, carrying, a dialog) reaches
+    // the sheet and the palette once that loop returns: narrower and taller than at the start.
+    {"ResizeWhileTheDataWindowIsOpenIsTakenWhenItCloses", two_valves_and_a_pipe,
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {T::click_at(pipe(), Qt::RightButton), resize_main_window(), [] { T::top(WIN_DATA)->close(); }};
+     },
+     [] {
+       EXPECT_FALSE(window_exists(WIN_DATA));
+       expect_sheet_and_palette_follow_the_window();
+     }},
+    {"ResizeWhileCarryingFromThePaletteIsTakenWhenCarryingEnds", [] {},
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {T::click_control(401), T::move_to(T::in_cell(45, 47)), resize_main_window(),
+               T::click_at(T::in_cell(45, 47)), T::click_at(T::in_cell(45, 47), Qt::RightButton)};
+     },
+     [] {
+       EXPECT_EQ(cells_with_code(401), 1);
+       expect_sheet_and_palette_follow_the_window();
+     }},
+    {"ResizeWhileCarryingAPickedUpComponentIsTakenWhenItIsSetDown", two_valves_and_a_pipe,
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {T::click_at(a()), resize_main_window(), T::move_to(T::in_cell(45, 48)), T::click_at(T::in_cell(45, 48))};
+     },
+     [] {
+       EXPECT_EQ(cells_with_code(401), 2);
+       EXPECT_EQ(flow_sheet_grid[VALVE_A_X][VALVE_A_Y], 0) << "moved";
+       expect_sheet_and_palette_follow_the_window();
+     }},
+    {"ResizeWhileADialogIsOpenIsTakenWhenItCloses", [] {},
+     [](OtherWindow&) -> std::vector<Burst> {
+       return {T::menu(MENU_OPTIONS), resize_main_window(), [] { T::top(WIN_OPTIONS)->close(); }};
+     },
+     [] {
+       EXPECT_FALSE(window_exists(WIN_OPTIONS));
+       expect_sheet_and_palette_follow_the_window();
+     }},
     {"ShiftMarkingEndsWhenTheProgramLosesTheKeyboard", two_valves_and_a_pipe,
      [](OtherWindow& other) -> std::vector<Burst> {
        return {shift_down(), T::click_at(a(), Qt::LeftButton, SHIFT), [&other] { other.activate(); },
