@@ -169,19 +169,18 @@ void init_main_view_geometry() {
   pan_offset_x = 0;
   pan_offset_y = 0;
   // The view starts in the middle of the first hundred cells.
-  scroll_x = static_cast<std::int16_t>(
-      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_width - PALETTE_MARGIN) / 2));
-  scroll_y = static_cast<std::int16_t>(
-      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_height - CANVAS_HEIGHT_MARGIN) / 2));
+  centre_start_view();
   main_window_title = std::string(MAIN_WINDOW_TITLE);
 }
 
 void open_main_window() {
   window_open(WIN_MAIN, 0, 0, window_inner_width, window_inner_height, "",
               WINDOW_CAPTION | WINDOW_CLOSE_BOX | WINDOW_SIZABLE | WINDOW_MINMAX_BOXES | WINDOW_CENTRED);
-  // A screen too small for that size opens the window smaller: the view takes the size it got.
+  // A screen too small for that size opens the window smaller: the view takes the size it got,
+  // and the start view is centred on the canvas of that size.
   window_inner_width = static_cast<std::int16_t>(window_get_inner_width(WIN_MAIN));
   window_inner_height = static_cast<std::int16_t>(window_get_inner_height(WIN_MAIN));
+  centre_start_view();
   screen_open_in_window(WIN_MAIN, CANVAS_LEFT, CANVAS_TOP, window_inner_width - PALETTE_MARGIN,
                         window_inner_height - CANVAS_HEIGHT_MARGIN);
   sprite_create(SHEET_PICTURE, SHEET_PICTURE_SIZE, SHEET_PICTURE_SIZE);

@@ -945,6 +945,7 @@ void window_open_owned(int window, int x, int y, int inner_width, int inner_heig
     }
   }
   top->move(x, y);
+  record.asked_position = QPoint(x, y);
   keep_on_screen(record);
   if (WindowRecord* keeper_record = find_window(keeper)) {
     top->winId();

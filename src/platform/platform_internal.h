@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ struct WindowRecord {
   bool frame_known = false;              // a window manager framed it and the toolkit knows the frame
   QSize asked_size;                      // a sizable window's asked inner size, until its frame is known
   QSize fitted_size;                     // the size it was given with a frame assumed
+  std::optional<QPoint> asked_position;  // the frame position the program asked, until the frame is known
+  QPoint fitted_position;                // where it was put with a frame assumed
 };
 
 extern std::map<int, WindowRecord> windows;
@@ -74,9 +77,10 @@ QMargins expected_frame(const QWidget* top);
 QSize largest_inner_size(const QRect& area, const QMargins& frame);
 // Notes the frame of a window once the toolkit knows it; true the first time.
 bool learn_frame(WindowRecord& record);
-// Shrinks and moves a sizable window so that it lies wholly on its screen. just_framed: the
-// window's real frame has just become known; a window that kept the size it was opened with (with
-// a frame assumed) gets the size it asked for, as far as the screen lets it.
+// Moves a window so that it lies wholly on its screen, frame included, and first shrinks a sizable
+// one to the screen. just_framed: the window's real frame has just become known; a window still
+// where and as large as it was put with a frame assumed is fitted anew from the position (and a
+// sizable one from the size) it asked for.
 void keep_on_screen(WindowRecord& record, bool just_framed = false);
 // The same, once the toolkit has delivered what it has now.
 void keep_on_screen_soon(int number, bool just_framed = false);

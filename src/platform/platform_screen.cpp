@@ -1,5 +1,6 @@
 // Where windows may lie: the screen's available area, the frame a window manager draws around a
-// window, and the fitting of windows to the screen when they open and after every resize.
+// window, and the fitting of windows to the screen when they open, when their frame becomes known
+// and after every resize.
 
 #include <QGuiApplication>
 #include <QMargins>
@@ -52,7 +53,7 @@ bool learn_frame(WindowRecord& record) {
 // window, which the window manager may still be answering) that a window lies on its screen.
 void keep_on_screen_soon(int number, bool just_framed) {
   WindowRecord* record = find_window(number);
-  if (!record || !(record->flags & WINDOW_SIZABLE)) return;
+  if (!record || !record->top) return;
   QTimer::singleShot(0, record->top.data(), [number, just_framed] {
     if (WindowRecord* later = find_window(number)) keep_on_screen(*later, just_framed);
   });
@@ -88,31 +89,44 @@ QSize largest_inner_size(const QRect& area, const QMargins& frame) {
           std::max(1, area.height() - frame.top() - frame.bottom())};
 }
 
-// Keeps a sizable window wholly on its screen: one larger than the screen's available area
-// shrinks to it, one that reaches beyond an edge moves back inside. A maximised, minimised or
-// full-screen window is left to the window manager.
+// Keeps a window wholly on its screen, frame included: a sizable one larger than the screen's
+// available area shrinks to it; a window that reaches beyond an edge moves back inside by the
+// least amount, and one of fixed size larger than the area goes to its top-left corner. A
+// maximised, minimised or full-screen window is left to the window manager.
 void keep_on_screen(WindowRecord& record, bool just_framed) {
   QWidget* top = record.top.data();
-  if (!top || !(record.flags & WINDOW_SIZABLE)) return;
+  if (!top) return;
   if (top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-  apply_least_size(record);
   const QRect area = screen_area(top);
   const QMargins frame = expected_frame(top);
-  // Opened with a frame assumed, the window gets the size it asked for as far as its real frame
-  // lets it, unless its size was changed meanwhile.
-  QSize wanted = top->size();
-  if (just_framed && record.asked_size.isValid() && top->size() == record.fitted_size)
-    wanted = record.asked_size.expandedTo(top->minimumSize());
-  if (just_framed) record.asked_size = QSize();
-  const QSize size = wanted.boundedTo(largest_inner_size(area, frame));
-  if (size != top->size()) top->resize(size);
+  if (record.flags & WINDOW_SIZABLE) {
+    apply_least_size(record);
+    // Opened with a frame assumed, the window gets the size it asked for as far as its real frame
+    // lets it, unless its size was changed meanwhile.
+    QSize wanted = top->size();
+    if (just_framed && record.asked_size.isValid() && top->size() == record.fitted_size)
+      wanted = record.asked_size.expandedTo(top->minimumSize());
+    const QSize size = wanted.boundedTo(largest_inner_size(area, frame));
+    if (size != top->size()) top->resize(size);
+  }
+  // Likewise its position: one moved with a frame assumed is moved from where the program asked
+  // for it again, so that it moves no further than its real frame makes it.
+  QPoint wanted = top->pos();
+  if (just_framed && record.asked_position && top->pos() == record.fitted_position) wanted = *record.asked_position;
+  if (just_framed) {
+    record.asked_size = QSize();
+    record.asked_position.reset();
+  }
   // The position is the frame's top-left corner.
   const int frame_width = top->width() + frame.left() + frame.right();
   const int frame_height = top->height() + frame.top() + frame.bottom();
-  const QPoint at(std::clamp(top->x(), area.left(), std::max(area.left(), area.left() + area.width() - frame_width)),
-                  std::clamp(top->y(), area.top(), std::max(area.top(), area.top() + area.height() - frame_height)));
+  const QPoint at(std::clamp(wanted.x(), area.left(), std::max(area.left(), area.left() + area.width() - frame_width)),
+                  std::clamp(wanted.y(), area.top(), std::max(area.top(), area.top() + area.height() - frame_height)));
   if (at != top->pos()) top->move(at);
-  if (!record.frame_known) record.fitted_size = top->size();
+  if (!record.frame_known) {
+    record.fitted_size = top->size();
+    record.fitted_position = top->pos();
+  }
 }
 
 int menubar_height(const WindowRecord& record) {

@@ -121,6 +121,13 @@ void redraw_flowsheet() {
   present_sheet_picture();
 }
 
+void centre_start_view() {
+  scroll_x = static_cast<std::int16_t>(
+      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_width - PALETTE_MARGIN) / 2));
+  scroll_y = static_cast<std::int16_t>(
+      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_height - CANVAS_HEIGHT_MARGIN) / 2));
+}
+
 // Writes field 50 of every cell, selection_exists, cell_size_px, scroll_x and scroll_y.
 void reset_view() {
   for (int x = 0; x <= GRID_MAX; ++x)
@@ -128,10 +135,7 @@ void reset_view() {
       if (component_data.find(x, y) != nullptr) component_data.set(x, y, FIELD_SELECTION_MARK, "");
   selection_exists.clear();
   cell_size_px = static_cast<float>(START_CELL_SIZE);
-  scroll_x = static_cast<std::int16_t>(
-      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_width - PALETTE_MARGIN) / 2));
-  scroll_y = static_cast<std::int16_t>(
-      round_half_even((static_cast<double>(cell_size_px) * 100 - window_inner_height - CANVAS_HEIGHT_MARGIN) / 2));
+  centre_start_view();
   resize_canvas();
   redraw_flowsheet();
 }

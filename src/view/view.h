@@ -93,6 +93,11 @@ void resize_canvas();
 // sheet. Leaves current_code and the extent of the last occupied cell visited.
 void redraw_flowsheet();
 
+// Sets scroll_x and scroll_y to the start view for the current zoom and window_inner_width x
+// window_inner_height: the same point of the sheet lies in the middle of the canvas at every
+// window size.
+void centre_start_view();
+
 // Clears the selection (field 50 of every cell, selection_exists), sets 40 pixels per cell,
 // centres the view as at start-up, re-opens the canvas and redraws.
 void reset_view();

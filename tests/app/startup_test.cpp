@@ -2,6 +2,9 @@
 // that inform, and the orderly end.
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QSize>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +16,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "platform/platform_testing.h"
 #include "test_support.h"
 
 namespace veskaro {
@@ -152,16 +156,36 @@ TEST_F(StartupTest, EveryAcceptButtonContinuesWithTheDefaults) {
   }
 }
 
+// The view is centred on the canvas of the size the window got: on a screen smaller than the
+// saved size, the one the screen lets it have (the off-screen platform's frame is 2 pixels wide).
 TEST_F(StartupTest, SavedWindowSizeSetsTheWindowAndCentresTheView) {
-  write_preferences("1024", "768", "nein");
-  fresh_program();
+  const struct {
+    const char* name;
+    const char* width;
+    const char* height;
+    QRect screen;  // empty: the tests' desktop, with room for any size
+    QSize window;
+    int scroll_x, scroll_y;
+  } cases[] = {
+      {"room for the saved size", "1024", "768", QRect(), QSize(1024, 768), 1430, 1580},
+      {"on a smaller screen", "1200", "900", QRect(0, 0, 800, 600), QSize(796, 596), 1544, 1666},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_preferences(c.width, c.height, "nein");
+    fresh_program();
+    if (c.screen.isValid()) platform_testing::set_screen_area(c.screen);
 
-  ASSERT_TRUE(start_up_program());  // no disclaimer, no start window: the script stays empty
-  EXPECT_EQ(window_get_inner_width(WIN_MAIN), 1024);
-  EXPECT_EQ(window_get_inner_height(WIN_MAIN), 768);
-  EXPECT_EQ(scroll_x, 1430);
-  EXPECT_EQ(scroll_y, 1580);
-  EXPECT_EQ(prefs_load_result, "konnte geladen werden");
+    ASSERT_TRUE(start_up_program());  // no disclaimer, no start window: the script stays empty
+    EXPECT_EQ(QSize(window_get_inner_width(WIN_MAIN), window_get_inner_height(WIN_MAIN)), c.window);
+    EXPECT_EQ(scroll_x, c.scroll_x);
+    EXPECT_EQ(scroll_y, c.scroll_y);
+    // The middle of the canvas shows the same point of the sheet at every size, give or take the
+    // rounding.
+    EXPECT_NEAR(scroll_x + screen_get_width(WIN_MAIN) / 2, 1885, 1);
+    EXPECT_NEAR(scroll_y + screen_get_height(WIN_MAIN) / 2, 1929, 1);
+    EXPECT_EQ(prefs_load_result, "konnte geladen werden");
+  }
 }
 
 TEST_F(StartupTest, GeometryFallsBackToTheDefaultSizeWithoutASavedOne) {

@@ -2,6 +2,7 @@
 // small the user makes the window, every palette row and the status bar show whole. On a screen
 // too low for that, the whole window stays on the screen and the palette rows that do not fit
 // are left out from the bottom.
+// The windows it opens lie wholly on such a screen too.
 #include <QLabel>
 #include <QRect>
 #include <QSize>
@@ -152,6 +153,34 @@ TEST_F(SmallScreenTest, TheWholeMainWindowStaysOnTheScreen) {
     EXPECT_EQ(top(WIN_MAIN)->frameGeometry().height(), SMALL_SCREEN.height())
         << "the least size is as low as the screen";
   }
+}
+
+// The pipe's data window would reach below the screen where the program first puts it, near the
+// main window's bottom: it opens moved up just far enough to show every row, and the next time
+// where it was read back, without moving.
+TEST_F(SmallScreenTest, ThePipesDataWindowShowsEveryRowOnTheScreen) {
+  const QPoint pipe = in_cell(47, 45);
+  run({menu(MENU_TEMPLATE_PIPE), click_at(pipe, Qt::RightButton)});
+  ASSERT_EQ(code_at(47, 45), 501) << "the template's middle pipe";
+  ASSERT_TRUE(window_exists(WIN_DATA));
+  QWidget* window = top(WIN_DATA);
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(SMALL_SCREEN.contains(frame)) << "the data window lies at (" << frame.x() << ", " << frame.y() << "), "
+                                            << frame.width() << " x " << frame.height();
+  EXPECT_EQ(window_get_left(WIN_DATA), window_get_left(WIN_MAIN) + window_get_inner_width(WIN_MAIN) / 2 - 160)
+      << "across where the program put it";
+  EXPECT_EQ(frame.bottom(), SMALL_SCREEN.bottom()) << "moved up no further than it must";
+  const std::vector<int> controls = platform_testing::window_controls(WIN_DATA);
+  ASSERT_FALSE(controls.empty());
+  for (const int control : controls) {
+    QWidget* widget = platform_testing::control_widget(control);
+    const QRect on_screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(SMALL_SCREEN.contains(on_screen)) << "control " << control << " ends at y " << on_screen.bottom();
+  }
+
+  run({key_click(WIN_DATA, Qt::Key_Escape), click_at(pipe, Qt::RightButton)});
+  ASSERT_TRUE(window_exists(WIN_DATA));
+  EXPECT_EQ(top(WIN_DATA)->frameGeometry(), frame) << "reopened where it was";
 }
 
 // Fewer families chosen in the palette selection: the rows left out come back as the palette
