@@ -173,14 +173,23 @@ void init_main_view_geometry() {
   main_window_title = std::string(MAIN_WINDOW_TITLE);
 }
 
-void open_main_window() {
-  window_open(WIN_MAIN, 0, 0, window_inner_width, window_inner_height, "",
-              WINDOW_CAPTION | WINDOW_CLOSE_BOX | WINDOW_SIZABLE | WINDOW_MINMAX_BOXES | WINDOW_CENTRED);
-  // A screen too small for that size opens the window smaller: the view takes the size it got,
-  // and the start view is centred on the canvas of that size.
+namespace {
+
+// The view takes the size the main window got, and the start view is centred on the canvas of that
+// size: a screen too small for the size asked for opens the window smaller, and the palette's
+// least size may make it larger.
+void take_main_window_size() {
   window_inner_width = static_cast<std::int16_t>(window_get_inner_width(WIN_MAIN));
   window_inner_height = static_cast<std::int16_t>(window_get_inner_height(WIN_MAIN));
   centre_start_view();
+}
+
+}  // namespace
+
+void open_main_window() {
+  window_open(WIN_MAIN, 0, 0, window_inner_width, window_inner_height, "",
+              WINDOW_CAPTION | WINDOW_CLOSE_BOX | WINDOW_SIZABLE | WINDOW_MINMAX_BOXES | WINDOW_CENTRED);
+  take_main_window_size();
   screen_open_in_window(WIN_MAIN, CANVAS_LEFT, CANVAS_TOP, window_inner_width - PALETTE_MARGIN,
                         window_inner_height - CANVAS_HEIGHT_MARGIN);
   sprite_create(SHEET_PICTURE, SHEET_PICTURE_SIZE, SHEET_PICTURE_SIZE);
@@ -306,6 +315,11 @@ void build_main_window() {
   create_status_bar();
   cut_palette_icons();
   create_palette_buttons();
+  if (window_get_inner_width(WIN_MAIN) != window_inner_width ||
+      window_get_inner_height(WIN_MAIN) != window_inner_height) {
+    take_main_window_size();
+    resize_canvas();
+  }
   set_palette_tooltips();
   set_toolbar_tooltips();
   set_menu_state(MENU_STATE_INITIAL);

@@ -157,7 +157,8 @@ TEST_F(StartupTest, EveryAcceptButtonContinuesWithTheDefaults) {
 }
 
 // The view is centred on the canvas of the size the window got: on a screen smaller than the
-// saved size, the one the screen lets it have (the off-screen platform's frame is 2 pixels wide).
+// saved size, the one the screen lets it have (the off-screen platform's frame is 2 pixels wide);
+// below the height every palette row needs, that height.
 TEST_F(StartupTest, SavedWindowSizeSetsTheWindowAndCentresTheView) {
   const struct {
     const char* name;
@@ -169,6 +170,7 @@ TEST_F(StartupTest, SavedWindowSizeSetsTheWindowAndCentresTheView) {
   } cases[] = {
       {"room for the saved size", "1024", "768", QRect(), QSize(1024, 768), 1430, 1580},
       {"on a smaller screen", "1200", "900", QRect(0, 0, 800, 600), QSize(796, 596), 1544, 1666},
+      {"lower than the palette needs", "480", "480", QRect(), QSize(480, 608), 1702, 1660},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
