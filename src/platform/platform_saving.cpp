@@ -134,41 +134,52 @@ void reach(platform_testing::InPlaceStep step) {
   if (in_place_hook) in_place_hook(step);
 }
 
-// Creates a copy of the old content of the open file `original` (the file at `target`, with the
-// facts `facts`) in `folder`, named after the target with a "~" (and a number when that name is
-// taken), and flushes it and its name to disk. Returns 0 with `copy` naming it, or the error
-// number with nothing left behind.
-int copy_old_content(int original, const struct stat& facts, const std::string& target, const std::string& folder,
-                     std::string& copy) {
+// Removes the name `copy` when it still names the copy open as `descriptor` (same device and
+// inode): a file that another put under that name since is not ours to remove.
+void remove_copy(int descriptor, const std::string& copy) {
+  struct stat ours {}, named {};
+  if (::fstat(descriptor, &ours) == 0 && ::lstat(copy.c_str(), &named) == 0 && named.st_dev == ours.st_dev &&
+      named.st_ino == ours.st_ino)
+    ::unlink(copy.c_str());
+}
+
+// Creates a copy of the old content of the open file `original` (the file at `target`) in
+// `folder`, named after the target with a "~" (and a number when that name is taken), and flushes
+// it and its name to disk. The copy is the saver's alone (0600), whoever else may read the
+// original: it may lie where others look in (the configuration folder, a shared folder) and
+// stays there when the process ends half-way, so it must never show the old content to anyone
+// whom the original's folder or permission bits keep out. Returns the copy's descriptor, open
+// for reading and writing, with `copy` naming it; or -1 with `error` set and nothing left behind.
+int copy_old_content(int original, const std::string& target, const std::string& folder, std::string& copy,
+                     int& error) {
   const std::string base = folder + "/" + name_part(target).substr(0, 200) + "~";
   int descriptor = -1;
   for (int number = 0; descriptor < 0; ++number) {
     copy = number == 0 ? base : base + std::to_string(number);
-    descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0 && (errno != EEXIST || number == 99)) return errno;
+    descriptor = ::open(copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno != EEXIST || number == 99)) {
+      error = errno;
+      return -1;
+    }
   }
-  // Readable for whoever may read the original, so that they can take the old content back.
-  ::fchmod(descriptor, facts.st_mode & 0666);
+  ::fchmod(descriptor, 0600);  // whatever the file-creation mask
   off_t copied = 0;
-  int error = copy_content(original, descriptor, copied);
-  if (::close(descriptor) != 0 && error == 0) error = errno;
+  error = copy_content(original, descriptor, copied);
   if (error != 0) {
-    ::unlink(copy.c_str());
-    return error;
+    remove_copy(descriptor, copy);
+    ::close(descriptor);
+    return -1;
   }
   sync_folder(folder);
-  return 0;
+  return descriptor;
 }
 
-// Puts the old content back from `copy` into the open file `descriptor` and flushes it to disk.
-// Returns 0, or the error number.
-int put_back(int descriptor, const std::string& copy) {
-  const int from = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (from < 0) return errno;
+// Puts the old content back from the copy into the open file `descriptor` and flushes it to
+// disk. The copy is read through `copy`, the descriptor that wrote it, never by its name: a file
+// put under that name since is never written into the original. Returns 0, or the error number.
+int put_back(int descriptor, int copy) {
   off_t copied = 0;
-  const int error = copy_content(from, descriptor, copied);
-  ::close(from);
-  return error;
+  return copy_content(copy, descriptor, copied);
 }
 
 // Opens the regular file at `target` for writing over it in place, when it is still the file
@@ -203,7 +214,8 @@ int open_examined_file(const std::string& target, const struct stat& examined, i
 // told of it. The user is never left without the old content:
 // - the new content is complete in memory before the file is touched;
 // - the old content is copied, block by block, to "name~" beside the file, or where the folder
-//   takes no new file, to the user's configuration folder, and flushed to disk;
+//   takes no new file, to the user's configuration folder, and flushed to disk; the copy is the
+//   saver's alone (see copy_old_content) and stays open until the write is done;
 // - room for the new content is reserved, so that a full disk or a size limit shows before any
 //   old byte is overwritten;
 // - the new content is written and flushed to disk, then the copy is removed.
@@ -222,14 +234,14 @@ int write_in_place(const std::string& target, const struct stat& examined,
   struct stat facts {};
   ::fstat(descriptor, &facts);
   std::string copy;
-  error = copy_old_content(descriptor, facts, target, folder_part(target), copy);
+  int saved = copy_old_content(descriptor, target, folder_part(target), copy, error);
   const std::string config = platform_config_folder();
-  if (error != 0 && !config.empty()) {
+  if (saved < 0 && !config.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(config, ignored);
-    error = copy_old_content(descriptor, facts, target, config.substr(0, config.size() - 1), copy);
+    saved = copy_old_content(descriptor, target, config.substr(0, config.size() - 1), copy, error);
   }
-  if (error != 0) {
+  if (saved < 0) {
     ::close(descriptor);
     return error;
   }
@@ -244,7 +256,7 @@ int write_in_place(const std::string& target, const struct stat& examined,
     error = write_all_at(descriptor, content.data() + half, content.size() - half, static_cast<off_t>(half));
   if (error == 0 && ::ftruncate(descriptor, static_cast<off_t>(content.size())) != 0) error = errno;
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;
-  int restored = error != 0 ? put_back(descriptor, copy) : 0;
+  int restored = error != 0 ? put_back(descriptor, saved) : 0;
   if (::close(descriptor) != 0 && error == 0) {
     // A close that fails may have lost what was written: the old content goes back.
     error = errno;
@@ -252,15 +264,15 @@ int write_in_place(const std::string& target, const struct stat& examined,
     int ignored = 0;
     const int again = open_examined_file(target, examined, ignored);
     if (again >= 0) {
-      restored = put_back(again, copy);
+      restored = put_back(again, saved);
       if (::close(again) != 0 && restored == 0) restored = errno;
     }
   }
-  if (restored != 0) {
+  if (restored != 0)
     kept_copy = copy;
-    return error;
-  }
-  ::unlink(copy.c_str());
+  else
+    remove_copy(saved, copy);
+  ::close(saved);
   return error;
 }
 
