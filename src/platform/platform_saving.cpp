@@ -174,12 +174,19 @@ int copy_old_content(int original, const std::string& target, const std::string&
   return descriptor;
 }
 
-// Puts the old content back from the copy into the open file `descriptor` and flushes it to
-// disk. The copy is read through `copy`, the descriptor that wrote it, never by its name: a file
-// put under that name since is never written into the original. Returns 0, or the error number.
-int put_back(int descriptor, int copy) {
+// Puts the old content back from the copy into the open file `descriptor`, flushes it to disk and
+// gives the file its old access and modification times again (`facts`), so that a file whose
+// save failed looks no newer than before. The copy is read through `copy`, the descriptor that
+// wrote it, never by its name: a file put under that name since is never written into the
+// original. Returns 0, or the error number.
+int put_back(int descriptor, int copy, const struct stat& facts) {
   off_t copied = 0;
-  return copy_content(copy, descriptor, copied);
+  if (const int error = copy_content(copy, descriptor, copied)) return error;
+  // Only the file's owner may set its times: a file of another owner keeps the time of the
+  // put-back.
+  const timespec times[2] = {facts.st_atim, facts.st_mtim};
+  ::futimens(descriptor, times);
+  return 0;
 }
 
 // Opens the regular file at `target` for writing over it in place, when it is still the file
@@ -219,9 +226,9 @@ int open_examined_file(const std::string& target, const struct stat& examined, i
 // - room for the new content is reserved, so that a full disk or a size limit shows before any
 //   old byte is overwritten;
 // - the new content is written and flushed to disk, then the copy is removed.
-// When a step fails, the old content is put back from the copy and the copy removed; when that
-// fails too, the copy stays and `kept_copy` names it. A process that ends half-way leaves the
-// copy. Returns 0, or the error number of the step that failed.
+// When a step fails, the old content is put back from the copy (the file keeping its old times)
+// and the copy removed; when that fails too, the copy stays and `kept_copy` names it. A process
+// that ends half-way leaves the copy. Returns 0, or the error number of the step that failed.
 int write_in_place(const std::string& target, const struct stat& examined,
                    const std::function<bool(std::FILE*)>& write, std::string& kept_copy) {
   kept_copy.clear();
@@ -256,7 +263,7 @@ int write_in_place(const std::string& target, const struct stat& examined,
     error = write_all_at(descriptor, content.data() + half, content.size() - half, static_cast<off_t>(half));
   if (error == 0 && ::ftruncate(descriptor, static_cast<off_t>(content.size())) != 0) error = errno;
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;
-  int restored = error != 0 ? put_back(descriptor, saved) : 0;
+  int restored = error != 0 ? put_back(descriptor, saved, facts) : 0;
   if (::close(descriptor) != 0 && error == 0) {
     // A close that fails may have lost what was written: the old content goes back.
     error = errno;
@@ -264,7 +271,7 @@ int write_in_place(const std::string& target, const struct stat& examined,
     int ignored = 0;
     const int again = open_examined_file(target, examined, ignored);
     if (again >= 0) {
-      restored = put_back(again, saved);
+      restored = put_back(again, saved, facts);
       if (::close(again) != 0 && restored == 0) restored = errno;
     }
   }
