@@ -451,7 +451,8 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 // file that is not regular or one the user may not write is never replaced. On any failure no
 // temporary file is left, the target is left as it was (or, where not even the old content could
 // be put back, file_last_write_copy() names the copy that holds it), the writer returns false and
-// file_last_write_error() tells why. A process that ends while writing in place leaves the copy.
+// file_last_write_error() tells why (where no place takes the copy, why no new file could take
+// the target's place). A process that ends while writing in place leaves the copy.
 
 // Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);

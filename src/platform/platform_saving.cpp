@@ -149,9 +149,12 @@ void remove_copy(int descriptor, const std::string& copy) {
 // original: it may lie where others look in (the configuration folder, a shared folder) and
 // stays there when the process ends half-way, so it must never show the old content to anyone
 // whom the original's folder or permission bits keep out. Returns the copy's descriptor, open
-// for reading and writing, with `copy` naming it; or -1 with `error` set and nothing left behind.
+// for reading and writing, with `copy` naming it; or -1 with `error` set and nothing left behind,
+// `created` telling whether a copy had been created (and could not be filled) or no name in the
+// folder took one.
 int copy_old_content(int original, const std::string& target, const std::string& folder, std::string& copy,
-                     int& error) {
+                     int& error, bool& created) {
+  created = false;
   const std::string base = folder + "/" + name_part(target).substr(0, 200) + "~";
   int descriptor = -1;
   for (int number = 0; descriptor < 0; ++number) {
@@ -162,6 +165,7 @@ int copy_old_content(int original, const std::string& target, const std::string&
       return -1;
     }
   }
+  created = true;
   ::fchmod(descriptor, 0600);  // whatever the file-creation mask
   off_t copied = 0;
   error = copy_content(original, descriptor, copied);
@@ -228,9 +232,11 @@ int open_examined_file(const std::string& target, const struct stat& examined, i
 // - the new content is written and flushed to disk, then the copy is removed.
 // When a step fails, the old content is put back from the copy (the file keeping its old times)
 // and the copy removed; when that fails too, the copy stays and `kept_copy` names it. A process
-// that ends half-way leaves the copy. Returns 0, or the error number of the step that failed.
+// that ends half-way leaves the copy. Returns 0, or the error number of the step that failed;
+// where no place takes the copy (every name taken, no folder to write in), the file is not
+// touched and the error is `not_renamed`, why no new file could take the file's place.
 int write_in_place(const std::string& target, const struct stat& examined,
-                   const std::function<bool(std::FILE*)>& write, std::string& kept_copy) {
+                   const std::function<bool(std::FILE*)>& write, int not_renamed, std::string& kept_copy) {
   kept_copy.clear();
   std::string content;
   if (const int error = content_in_memory(write, content)) return error;
@@ -241,16 +247,21 @@ int write_in_place(const std::string& target, const struct stat& examined,
   struct stat facts {};
   ::fstat(descriptor, &facts);
   std::string copy;
-  int saved = copy_old_content(descriptor, target, folder_part(target), copy, error);
+  bool created = false;
+  int saved = copy_old_content(descriptor, target, folder_part(target), copy, error, created);
+  // A copy that was created but could not be filled (a full disk, a size limit) tells why the
+  // save failed; a place that took no copy at all does not.
+  int copy_error = created ? error : 0;
   const std::string config = platform_config_folder();
   if (saved < 0 && !config.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(config, ignored);
-    saved = copy_old_content(descriptor, target, config.substr(0, config.size() - 1), copy, error);
+    saved = copy_old_content(descriptor, target, config.substr(0, config.size() - 1), copy, error, created);
+    if (created && copy_error == 0) copy_error = error;
   }
   if (saved < 0) {
     ::close(descriptor);
-    return error;
+    return copy_error != 0 ? copy_error : not_renamed;
   }
   reach(platform_testing::InPlaceStep::OLD_CONTENT_COPIED);
 
@@ -360,7 +371,7 @@ bool write_file_safely(const std::string& path, const std::function<bool(std::FI
   ::sigaction(SIGXFSZ, &ignore, &previous);
   bool in_place = false;
   int error = write_by_rename(target, exists ? &existing : nullptr, write, in_place);
-  if (in_place) error = write_in_place(target, existing, write, last_write_copy);
+  if (in_place) error = write_in_place(target, existing, write, error, last_write_copy);
   ::sigaction(SIGXFSZ, &previous, nullptr);
   return error == 0 || fail(error);
 }

@@ -247,6 +247,12 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
   // Of the case's folder: the file that fills the small disk, and the copy's name beside the sheet.
   std::filesystem::path filler, copy_beside;
   const std::string not_ours = "a file of the same name, not the copy";
+  // Takes the first `count` names of a copy of the sheet's old content in the configuration folder.
+  const auto take_copy_names = [&](int count) {
+    std::filesystem::create_directories(platform_config_folder());
+    for (int number = 0; number < count; ++number)
+      write_file_bytes(platform_config_folder() + "sheet.txt~" + (number == 0 ? "" : std::to_string(number)), not_ours);
+  };
   const struct {
     const char* what;
     Place place;
@@ -284,6 +290,13 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
             file_size_limit(4096);
           }),
        false, EFBIG, NO_COPY, 1},
+      // Where the copy finds no place, the sheet is not touched; the user is told why it could not
+      // be saved: the folder takes no new file.
+      {"no place for the copy: a configuration folder that cannot be made", LOCKED_FOLDER, -1,
+       [&](const Stop&) { ::setenv("XDG_CONFIG_HOME", (copy_beside.parent_path() / "config").c_str(), 1); }, false,
+       EACCES, NO_COPY},
+      {"no place for the copy: every name taken", LOCKED_FOLDER, -1, [&](const Stop&) { take_copy_names(100); },
+       false, EACCES, NO_COPY, 100},
   };
   // The saver's groups beside its own, and the project group's folders and sheets (root only).
   const std::vector<unsigned> groups =
