@@ -180,17 +180,29 @@ int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& wo
 
 namespace {
 
+// Drops to user and group `id` with the supplementary `groups`; false when that failed.
+bool become_user(unsigned id, const std::vector<unsigned>& groups) {
+  const std::vector<gid_t> ids(groups.begin(), groups.end());
+  return ::setgroups(ids.size(), ids.data()) == 0 && ::setgid(id) == 0 && ::setuid(id) == 0;
+}
+
 // Drops to the ordinary user when running as root; false when that failed.
-bool become_ordinary_user() {
-  return ::geteuid() != 0 ||
-         (::setgroups(0, nullptr) == 0 && ::setgid(UNPRIVILEGED_ID) == 0 && ::setuid(UNPRIVILEGED_ID) == 0);
+bool become_ordinary_user(const std::vector<unsigned>& groups) {
+  return ::geteuid() != 0 || become_user(UNPRIVILEGED_ID, groups);
 }
 
 }  // namespace
 
-int run_in_child_as_ordinary_user(const std::function<int()>& work) { return run_in_child(become_ordinary_user, work); }
+int run_in_child_as_ordinary_user(const std::function<int()>& work, const std::vector<unsigned>& groups) {
+  return run_in_child([&groups] { return become_ordinary_user(groups); }, work);
+}
 
-bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work) {
+int run_in_child_as_bystander(const std::function<int()>& work) {
+  return run_in_child([] { return ::geteuid() == 0 && become_user(BYSTANDER_ID, {UNPRIVILEGED_ID}); }, work);
+}
+
+bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work,
+                                            const std::vector<unsigned>& groups) {
   int signal_pipe[2];
   if (::pipe(signal_pipe) != 0) return false;
   const pid_t child = ::fork();
@@ -208,7 +220,7 @@ bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::
       ::_exit(254);
     };
     try {
-      if (become_ordinary_user()) work(stop_here);
+      if (become_ordinary_user(groups)) work(stop_here);
     } catch (...) {
     }
     ::_exit(255);

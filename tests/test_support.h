@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 class QRect;
 
@@ -63,10 +64,21 @@ int run_in_child_under_file_limit(long max_bytes, const std::function<int()>& wo
 // The user and group id of an ordinary user without rights ("nobody") that the cases about
 // permissions run as, so that they also run where the tests run as root.
 constexpr unsigned UNPRIVILEGED_ID = 65534;
+// A second ordinary user, a bystander: a member of the first one's group UNPRIVILEGED_ID, with a
+// user and group of its own.
+constexpr unsigned BYSTANDER_ID = 65532;
+// A group that the cases about shared files give to the ordinary user beside its own: a project
+// group, of which the bystander is no member.
+constexpr unsigned PROJECT_GROUP_ID = 65531;
 // Runs `work` in a child process as an ordinary user: run as root, the child first drops to user
-// and group UNPRIVILEGED_ID (no supplementary groups); otherwise it keeps the running user.
-// Returns as run_in_child_under_file_limit does; -1 also when the child could not drop its rights.
-int run_in_child_as_ordinary_user(const std::function<int()>& work);
+// and group UNPRIVILEGED_ID, with `groups` (such as PROJECT_GROUP_ID) as its only supplementary
+// groups; otherwise it keeps the running user. Returns as run_in_child_under_file_limit does; -1
+// also when the child could not drop its rights.
+int run_in_child_as_ordinary_user(const std::function<int()>& work, const std::vector<unsigned>& groups = {});
+// Runs `work` in a child process as the bystander: user and group BYSTANDER_ID, a member of group
+// UNPRIVILEGED_ID. Only root can become another user: otherwise the child does not run and the
+// result is -1.
+int run_in_child_as_bystander(const std::function<int()>& work);
 // The user's configuration folder of the program (platform_config_folder: preferences, copies of
 // old file contents) lies below XDG_CONFIG_HOME. Each test program gives it a folder of its own
 // for the run, so that no test reads or writes the real one. use_config_home moves it into `home`
@@ -75,11 +87,13 @@ int run_in_child_as_ordinary_user(const std::function<int()>& work);
 void use_config_home(const std::filesystem::path& home);
 // Removes the program's own configuration folder (at the end of the run).
 void remove_own_config_home();
-// Runs `work` in a child process as run_in_child_as_ordinary_user does, and ends the child with
-// SIGKILL, as a crash or a kill at logout would, as soon as it calls the `stop_here` it is given
-// (which waits there for its end). True when the child was killed there; false when it ended
-// otherwise, or did not reach stop_here within a few seconds (it is killed then as well).
-bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work);
+// Runs `work` in a child process as run_in_child_as_ordinary_user does (with `groups`), and ends
+// the child with SIGKILL, as a crash or a kill at logout would, as soon as it calls the
+// `stop_here` it is given (which waits there for its end). True when the child was killed there;
+// false when it ended otherwise, or did not reach stop_here within a few seconds (it is killed
+// then as well).
+bool run_in_child_as_ordinary_user_and_kill(const std::function<void(const std::function<void()>& stop_here)>& work,
+                                            const std::vector<unsigned>& groups = {});
 // A small disk of its own: a file system in memory of `kilobytes`, mounted at `at` (created), in
 // a mount namespace of the test program's own, so that it never outlives the program. Only a
 // real file system that fills up shows how a full disk is met; root (as the tests run in CI) may

@@ -165,9 +165,11 @@ std::string preferences_config_path();
 void load_preferences();
 // Takes the main window's inner size into pref_window_width/height and writes the preferences
 // file back to preferences_path. When that fails it is written to preferences_config_path (its
-// folder created when missing) without a message; only when that fails too is the user told,
-// with the system's reason, or when the failed write left a file damaged (message 261 names the
-// copy of its old content). A file there before stays as it was when its write fails.
+// folder created when missing, its modification time made later than the other file's, so that
+// the next start reads it whatever the resolution of file times) without a message; only when
+// that fails too is the user told, with the system's reason, or when the failed write left a
+// file damaged (message 261 names the copy of its old content). A file there before stays as it
+// was when its write fails.
 void save_preferences();
 
 }  // namespace veskaro

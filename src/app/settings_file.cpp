@@ -4,7 +4,9 @@
 // be written (an installed program), the file there is read-only or the disk is full, the
 // preferences are kept in the user's configuration folder instead, so that they survive and the
 // disclaimer is not shown at every start. Of two files, the newer is read; the file that is read
-// is the one written back.
+// is the one written back, and a file that goes to the configuration folder in place of the one
+// beside the program is made the newer.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -74,6 +76,23 @@ bool write_preferences_file(const std::string& path, std::string& reason, std::s
   return false;
 }
 
+// Makes `file` the newer of two preferences files: when its modification time is not later than
+// that of `other`, it gets a later one. The other may carry as late a time as the file just
+// written: a disk that keeps whole seconds tells no two writes of one second apart, and the other
+// file's clock may run ahead. One second past the other's time, or more where the disk keeps
+// coarser times, is later at any resolution; read back, the time is what the next start compares.
+void make_newer_than(const std::string& file, const std::string& other) {
+  std::error_code error;
+  const auto other_time = std::filesystem::last_write_time(other, error);
+  if (error) return;
+  for (int seconds = 1; seconds <= 4; ++seconds) {
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (error || time > other_time) return;
+    std::filesystem::last_write_time(file, other_time + std::chrono::seconds(seconds), error);
+    if (error) return;
+  }
+}
+
 }  // namespace
 
 // Reads preferences_path(); writes every setting of the file and prefs_load_result. When the
@@ -104,8 +123,14 @@ void save_preferences() {
   const std::string config = preferences_config_path();
   std::string failed = path;
   if (!config.empty() && config != path) {
-    if (write_preferences_file(config, reason, copy)) failed.clear();
-    else failed = config;
+    if (write_preferences_file(config, reason, copy)) {
+      failed.clear();
+      // The file beside the program stays (its old content, or the damaged file with its copy
+      // named); the next start must read the settings just written, not it.
+      make_newer_than(config, path);
+    } else {
+      failed = config;
+    }
   }
   if (!first_copy.empty())
     show_file_message(MESSAGE_FILE_NOT_SAVED, path, first_reason, first_copy);

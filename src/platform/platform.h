@@ -446,12 +446,13 @@ bool text_file_read_lines(const std::string& path, std::vector<std::string>& lin
 // written over in place: the new content is made in memory first, a copy of the old content is
 // put on disk ("name~" beside the file, or in the user's configuration folder where the folder
 // takes no new file) and room for the new content reserved before any old byte is overwritten;
-// the copy is removed once the new content is on disk, and the old content put back from it when
-// a step fails. A folder, a file that is not regular or one the user may not write is never
-// replaced. On any failure no temporary file is left, the target is left as it was (or, where
-// not even the old content could be put back, file_last_write_copy() names the copy that holds
-// it), the writer returns false and file_last_write_error() tells why. A process that ends while
-// writing in place leaves the copy.
+// the copy, readable for the saver alone, is removed once the new content is on disk, and the
+// old content put back from it when a step fails (the file keeping its old times). A folder, a
+// file that is not regular or one the user may not write is never replaced. On any failure no
+// temporary file is left, the target is left as it was (or, where not even the old content could
+// be put back, file_last_write_copy() names the copy that holds it), the writer returns false and
+// file_last_write_error() tells why (where no place takes the copy, why no new file could take
+// the target's place). A process that ends while writing in place leaves the copy.
 
 // Writes UTF-8 lines as Windows-1252, each ended with CR LF. Returns false on any failure.
 bool text_file_write_lines(const std::string& path, const std::vector<std::string>& lines);

@@ -134,41 +134,63 @@ void reach(platform_testing::InPlaceStep step) {
   if (in_place_hook) in_place_hook(step);
 }
 
-// Creates a copy of the old content of the open file `original` (the file at `target`, with the
-// facts `facts`) in `folder`, named after the target with a "~" (and a number when that name is
-// taken), and flushes it and its name to disk. Returns 0 with `copy` naming it, or the error
-// number with nothing left behind.
-int copy_old_content(int original, const struct stat& facts, const std::string& target, const std::string& folder,
-                     std::string& copy) {
+// Removes the name `copy` when it still names the copy open as `descriptor` (same device and
+// inode): a file that another put under that name since is not ours to remove.
+void remove_copy(int descriptor, const std::string& copy) {
+  struct stat ours {}, named {};
+  if (::fstat(descriptor, &ours) == 0 && ::lstat(copy.c_str(), &named) == 0 && named.st_dev == ours.st_dev &&
+      named.st_ino == ours.st_ino)
+    ::unlink(copy.c_str());
+}
+
+// Creates a copy of the old content of the open file `original` (the file at `target`) in
+// `folder`, named after the target with a "~" (and a number when that name is taken), and flushes
+// it and its name to disk. The copy is the saver's alone (0600), whoever else may read the
+// original: it may lie where others look in (the configuration folder, a shared folder) and
+// stays there when the process ends half-way, so it must never show the old content to anyone
+// whom the original's folder or permission bits keep out. Returns the copy's descriptor, open
+// for reading and writing, with `copy` naming it; or -1 with `error` set and nothing left behind,
+// `created` telling whether a copy had been created (and could not be filled) or no name in the
+// folder took one.
+int copy_old_content(int original, const std::string& target, const std::string& folder, std::string& copy,
+                     int& error, bool& created) {
+  created = false;
   const std::string base = folder + "/" + name_part(target).substr(0, 200) + "~";
   int descriptor = -1;
   for (int number = 0; descriptor < 0; ++number) {
     copy = number == 0 ? base : base + std::to_string(number);
-    descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0 && (errno != EEXIST || number == 99)) return errno;
+    descriptor = ::open(copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno != EEXIST || number == 99)) {
+      error = errno;
+      return -1;
+    }
   }
-  // Readable for whoever may read the original, so that they can take the old content back.
-  ::fchmod(descriptor, facts.st_mode & 0666);
+  created = true;
+  ::fchmod(descriptor, 0600);  // whatever the file-creation mask
   off_t copied = 0;
-  int error = copy_content(original, descriptor, copied);
-  if (::close(descriptor) != 0 && error == 0) error = errno;
+  error = copy_content(original, descriptor, copied);
   if (error != 0) {
-    ::unlink(copy.c_str());
-    return error;
+    remove_copy(descriptor, copy);
+    ::close(descriptor);
+    return -1;
   }
   sync_folder(folder);
-  return 0;
+  return descriptor;
 }
 
-// Puts the old content back from `copy` into the open file `descriptor` and flushes it to disk.
-// Returns 0, or the error number.
-int put_back(int descriptor, const std::string& copy) {
-  const int from = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (from < 0) return errno;
+// Puts the old content back from the copy into the open file `descriptor`, flushes it to disk and
+// gives the file its old access and modification times again (`facts`), so that a file whose
+// save failed looks no newer than before. The copy is read through `copy`, the descriptor that
+// wrote it, never by its name: a file put under that name since is never written into the
+// original. Returns 0, or the error number.
+int put_back(int descriptor, int copy, const struct stat& facts) {
   off_t copied = 0;
-  const int error = copy_content(from, descriptor, copied);
-  ::close(from);
-  return error;
+  if (const int error = copy_content(copy, descriptor, copied)) return error;
+  // Only the file's owner may set its times: a file of another owner keeps the time of the
+  // put-back.
+  const timespec times[2] = {facts.st_atim, facts.st_mtim};
+  ::futimens(descriptor, times);
+  return 0;
 }
 
 // Opens the regular file at `target` for writing over it in place, when it is still the file
@@ -203,15 +225,18 @@ int open_examined_file(const std::string& target, const struct stat& examined, i
 // told of it. The user is never left without the old content:
 // - the new content is complete in memory before the file is touched;
 // - the old content is copied, block by block, to "name~" beside the file, or where the folder
-//   takes no new file, to the user's configuration folder, and flushed to disk;
+//   takes no new file, to the user's configuration folder, and flushed to disk; the copy is the
+//   saver's alone (see copy_old_content) and stays open until the write is done;
 // - room for the new content is reserved, so that a full disk or a size limit shows before any
 //   old byte is overwritten;
 // - the new content is written and flushed to disk, then the copy is removed.
-// When a step fails, the old content is put back from the copy and the copy removed; when that
-// fails too, the copy stays and `kept_copy` names it. A process that ends half-way leaves the
-// copy. Returns 0, or the error number of the step that failed.
+// When a step fails, the old content is put back from the copy (the file keeping its old times)
+// and the copy removed; when that fails too, the copy stays and `kept_copy` names it. A process
+// that ends half-way leaves the copy. Returns 0, or the error number of the step that failed;
+// where no place takes the copy (every name taken, no folder to write in), the file is not
+// touched and the error is `not_renamed`, why no new file could take the file's place.
 int write_in_place(const std::string& target, const struct stat& examined,
-                   const std::function<bool(std::FILE*)>& write, std::string& kept_copy) {
+                   const std::function<bool(std::FILE*)>& write, int not_renamed, std::string& kept_copy) {
   kept_copy.clear();
   std::string content;
   if (const int error = content_in_memory(write, content)) return error;
@@ -222,16 +247,21 @@ int write_in_place(const std::string& target, const struct stat& examined,
   struct stat facts {};
   ::fstat(descriptor, &facts);
   std::string copy;
-  error = copy_old_content(descriptor, facts, target, folder_part(target), copy);
+  bool created = false;
+  int saved = copy_old_content(descriptor, target, folder_part(target), copy, error, created);
+  // A copy that was created but could not be filled (a full disk, a size limit) tells why the
+  // save failed; a place that took no copy at all does not.
+  int copy_error = created ? error : 0;
   const std::string config = platform_config_folder();
-  if (error != 0 && !config.empty()) {
+  if (saved < 0 && !config.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(config, ignored);
-    error = copy_old_content(descriptor, facts, target, config.substr(0, config.size() - 1), copy);
+    saved = copy_old_content(descriptor, target, config.substr(0, config.size() - 1), copy, error, created);
+    if (created && copy_error == 0) copy_error = error;
   }
-  if (error != 0) {
+  if (saved < 0) {
     ::close(descriptor);
-    return error;
+    return copy_error != 0 ? copy_error : not_renamed;
   }
   reach(platform_testing::InPlaceStep::OLD_CONTENT_COPIED);
 
@@ -244,7 +274,7 @@ int write_in_place(const std::string& target, const struct stat& examined,
     error = write_all_at(descriptor, content.data() + half, content.size() - half, static_cast<off_t>(half));
   if (error == 0 && ::ftruncate(descriptor, static_cast<off_t>(content.size())) != 0) error = errno;
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;
-  int restored = error != 0 ? put_back(descriptor, copy) : 0;
+  int restored = error != 0 ? put_back(descriptor, saved, facts) : 0;
   if (::close(descriptor) != 0 && error == 0) {
     // A close that fails may have lost what was written: the old content goes back.
     error = errno;
@@ -252,15 +282,15 @@ int write_in_place(const std::string& target, const struct stat& examined,
     int ignored = 0;
     const int again = open_examined_file(target, examined, ignored);
     if (again >= 0) {
-      restored = put_back(again, copy);
+      restored = put_back(again, saved, facts);
       if (::close(again) != 0 && restored == 0) restored = errno;
     }
   }
-  if (restored != 0) {
+  if (restored != 0)
     kept_copy = copy;
-    return error;
-  }
-  ::unlink(copy.c_str());
+  else
+    remove_copy(saved, copy);
+  ::close(saved);
   return error;
 }
 
@@ -341,7 +371,7 @@ bool write_file_safely(const std::string& path, const std::function<bool(std::FI
   ::sigaction(SIGXFSZ, &ignore, &previous);
   bool in_place = false;
   int error = write_by_rename(target, exists ? &existing : nullptr, write, in_place);
-  if (in_place) error = write_in_place(target, existing, write, last_write_copy);
+  if (in_place) error = write_in_place(target, existing, write, error, last_write_copy);
   ::sigaction(SIGXFSZ, &previous, nullptr);
   return error == 0 || fail(error);
 }

@@ -2,6 +2,7 @@
 // every value, files that are empty, garbled, truncated or no file at all, the file as written,
 // where it lies, and the round trip through another interface language.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -515,6 +517,62 @@ TEST_F(PreferencesFile, TheSettingsOfTheLastExitComeBackAfterAFullDiskBesideTheP
   load_preferences();
   EXPECT_EQ(preferences_path(), beside.string());
   EXPECT_EQ(unit_diameter, "mm");
+  EXPECT_TRUE(unmount_small_disk(program));
+}
+
+TEST_F(PreferencesFile, TheSettingsOfTheLastExitComeBackWhenTheFileBesideTheProgramWasPutBack) {
+  if (!running_as_root()) GTEST_SKIP() << "only root may mount the small disk that fills up";
+  // The program's folder takes no new file; the preferences file there, which the user may write,
+  // is an empty one (as an installer may leave for its users), on a disk that is full. The exit
+  // writes it over in place, which finds no room: its old content goes back, and the settings go
+  // to the configuration folder. The next start reads them, also where the disk keeps whole
+  // seconds (both files' times are cut to whole seconds before it) and where the file beside the
+  // program carries a time ahead of the clock.
+  const fs::path program = folder_ / "program";
+  ASSERT_TRUE(mount_small_disk(program, 64)) << std::strerror(errno);
+  program_directory = program.string() + "/";
+  const fs::path beside = program / std::string(PREFERENCES_FILE_NAME);
+  write_file_bytes(beside, "");
+  give_to_ordinary_user(beside);
+  fill_disk(program / "filler", 0);
+  const auto set_times = [](const fs::path& file, const timespec& access, const timespec& modification) {
+    const timespec times[2] = {access, modification};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+  };
+  const struct {
+    const char* what;
+    long beside_seconds;  // the time of the file beside the program, from now
+  } cases[] = {
+      {"a file beside the program from an hour ago", -3600},
+      {"a file beside the program an hour ahead of the clock", 3600},
+  };
+  for (const auto& c : cases) {
+    fs::remove(config_file());
+    const timespec beside_time{std::time(nullptr) + c.beside_seconds, 0};
+    set_times(beside, beside_time, beside_time);
+    const int exit = run_in_child_as_ordinary_user([] {
+      clear_settings();
+      load_preferences();
+      if (prefs_load_result != KEY_PREFS_LOADED || unit_diameter == "in") return 1;
+      unit_diameter = "in";
+      save_preferences();
+      return shown_message_count == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(exit, 0) << c.what << ": 1 = the file beside the program not read, 2 = a message shown";
+    ASSERT_EQ(file_bytes(beside), "") << c.what << ": the file beside the program was written";
+    for (const fs::path& file : {beside, config_file()}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0) << c.what << ": " << file;
+      set_times(file, {info.st_atim.tv_sec, 0}, {info.st_mtim.tv_sec, 0});
+    }
+    const int next_start = run_in_child_as_ordinary_user([&] {
+      clear_settings();
+      load_preferences();
+      if (preferences_path() != config_file().string()) return 1;
+      return unit_diameter == "in" ? 0 : 2;
+    });
+    EXPECT_EQ(next_start, 0) << c.what << ": 1 = the file beside the program read, 2 = the settings lost";
+  }
   EXPECT_TRUE(unmount_small_disk(program));
 }
 

@@ -1,5 +1,6 @@
 // Saving that fails: every command that writes a file tells the user why, in the interface
 // language, and leaves what was on disk as it was; the sheet stays unsaved.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/messages.h"
 #include "files/files_fixture.h"
@@ -217,10 +219,13 @@ TEST_F(SaveFailuresTest, ASharedFileAndAFileInAFolderTheUserMayNotWriteAreSaved)
 }
 
 TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWithoutTheOldSheet) {
-  // Saved by an ordinary user over a sheet of 2000 bytes (one page of the small disk), which grows
-  // to some 10 000 (three pages). Where the sheet is written over in place: in a folder the user
-  // may not write (its copy of the old content goes to the configuration folder), and a sheet of
-  // another owner that the user's group may write, in a writable folder (its copy goes beside it).
+  // Saved by an ordinary user, a member of a project group, over a sheet of 2000 bytes (one page
+  // of the small disk), which grows to some 10 000 (three pages). Where the sheet is written over
+  // in place: the user's sheet in a folder of the group that the user may not write (its copy of
+  // the old content goes to the configuration folder), and a sheet of another member that the
+  // group may read and write, in a folder of the group (its copy goes beside it). Where the tests
+  // run as root, a bystander outside the group, who cannot read either sheet, tries to read the
+  // copy that a failed save leaves.
   component_data.set(10, 10, FIELD_ITEM_NUMBER, std::string(10000, 'x'));
   const std::string old_sheet = "the old sheet" + std::string(1987, '.');
   enum Place { LOCKED_FOLDER, SHARED_SHEET, SHARED_SHEET_ON_SMALL_DISK };
@@ -239,7 +244,15 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     ::setrlimit(RLIMIT_FSIZE, &limit);
   };
   const std::filesystem::path small_disk = folder_ / "small-disk";
-  std::filesystem::path filler;  // the file that fills the small disk, in the case's folder
+  // Of the case's folder: the file that fills the small disk, and the copy's name beside the sheet.
+  std::filesystem::path filler, copy_beside;
+  const std::string not_ours = "a file of the same name, not the copy";
+  // Takes the first `count` names of a copy of the sheet's old content in the configuration folder.
+  const auto take_copy_names = [&](int count) {
+    std::filesystem::create_directories(platform_config_folder());
+    for (int number = 0; number < count; ++number)
+      write_file_bytes(platform_config_folder() + "sheet.txt~" + (number == 0 ? "" : std::to_string(number)), not_ours);
+  };
   const struct {
     const char* what;
     Place place;
@@ -248,6 +261,7 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     bool killed;
     int error;  // what the user is told
     Copy copy;  // where the old content is kept when the sheet itself does not hold it
+    int names_not_ours = 0;  // copy names, where the case's copy goes, that hold another file
   } cases[] = {
       {"a file-size limit below the old size", LOCKED_FOLDER, -1, [&](const Stop&) { file_size_limit(1000); },
        false, EFBIG, NO_COPY},
@@ -265,6 +279,31 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
       {"a kill half-way, of a shared sheet in a writable folder", SHARED_SHEET, -1,
        at(InPlaceStep::NEW_CONTENT_HALF_WRITTEN, [](const Stop& stop_here) { stop_here(); }), true, 0,
        COPY_BESIDE},
+      // The old content goes back from the copy that was written, not from whatever file has its
+      // name by then; a file put under that name is no copy to remove.
+      {"a copy replaced by another file under its name, then a failure", SHARED_SHEET, -1,
+       at(InPlaceStep::OLD_CONTENT_COPIED,
+          [&](const Stop&) {
+            const std::filesystem::path other = copy_beside.parent_path() / "other";
+            write_file_bytes(other, not_ours);
+            std::filesystem::rename(other, copy_beside);
+            file_size_limit(4096);
+          }),
+       false, EFBIG, NO_COPY, 1},
+      // Where the copy finds no place, the sheet is not touched; the user is told why it could not
+      // be saved: the folder takes no new file.
+      {"no place for the copy: a configuration folder that cannot be made", LOCKED_FOLDER, -1,
+       [&](const Stop&) { ::setenv("XDG_CONFIG_HOME", (copy_beside.parent_path() / "config").c_str(), 1); }, false,
+       EACCES, NO_COPY},
+      {"no place for the copy: every name taken", LOCKED_FOLDER, -1, [&](const Stop&) { take_copy_names(100); },
+       false, EACCES, NO_COPY, 100},
+  };
+  // The saver's groups beside its own, and the project group's folders and sheets (root only).
+  const std::vector<unsigned> groups =
+      running_as_root() ? std::vector<unsigned>{PROJECT_GROUP_ID} : std::vector<unsigned>{};
+  const auto give = [](const std::filesystem::path& path, unsigned user, mode_t mode) {
+    ASSERT_EQ(::chown(path.c_str(), user, PROJECT_GROUP_ID), 0) << path;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
   };
   bool small_disk_mounted = false;
   if (running_as_root()) {
@@ -280,23 +319,26 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     const std::filesystem::path folder =
         (c.place == SHARED_SHEET_ON_SMALL_DISK ? small_disk : folder_) / ("case-" + std::to_string(++number));
     filler = folder / "filler";
+    copy_beside = folder / "sheet.txt~";
     const std::filesystem::path sheet = folder / "sheet.txt";
     std::filesystem::create_directories(folder);
     write_file_bytes(sheet, old_sheet);
     give_to_ordinary_user(sheet);
-    if (c.place == LOCKED_FOLDER) {
+    if (c.place == LOCKED_FOLDER && !running_as_root()) {
       ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    } else if (c.place == LOCKED_FOLDER) {
+      give(folder, 0, 0750);
+      give(sheet, UNPRIVILEGED_ID, 0664);
     } else {
-      give_to_ordinary_user(folder);
-      ASSERT_EQ(::chown(sheet.c_str(), UNPRIVILEGED_ID - 1, UNPRIVILEGED_ID), 0);
-      ASSERT_EQ(::chmod(sheet.c_str(), 0664), 0);
+      give(folder, 0, 0775);
+      give(sheet, UNPRIVILEGED_ID - 1, 0660);
     }
     if (c.pages_left >= 0) fill_disk(filler, c.pages_left);
     struct stat before {};
     ASSERT_EQ(::stat(sheet.c_str(), &before), 0);
-    const std::filesystem::path copy_beside = folder / "sheet.txt~";
     const std::filesystem::path copy_in_configuration = platform_config_folder() + "sheet.txt~";
     const std::filesystem::path kept = c.copy == COPY_BESIDE ? copy_beside : copy_in_configuration;
+    const std::filesystem::path copy_place = c.place == LOCKED_FOLDER ? copy_in_configuration : copy_beside;
     std::string told = "The file \"sheet.txt\" could not be saved: " + std::string(std::strerror(c.error));
     if (c.copy != NO_COPY) told += ". The file is damaged; its old content is kept in \"" + kept.string() + "\".";
     sheet_unsaved = KEY_SHEET_UNSAVED;
@@ -311,14 +353,16 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     };
     const std::string context = c.what;
     if (c.killed) {
-      EXPECT_TRUE(run_in_child_as_ordinary_user_and_kill(save)) << context << ": the save was not cut off";
+      EXPECT_TRUE(run_in_child_as_ordinary_user_and_kill(save, groups)) << context << ": the save was not cut off";
     } else {
-      const int status = run_in_child_as_ordinary_user([&] {
-        save([] {});
-        if (shown_message_count != 1 || script_remaining() != 0) return 1;
-        if (last_shown_message_number != MESSAGE_FILE_NOT_SAVED || last_shown_message_text != told) return 2;
-        return sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 3;
-      });
+      const int status = run_in_child_as_ordinary_user(
+          [&] {
+            save([] {});
+            if (shown_message_count != 1 || script_remaining() != 0) return 1;
+            if (last_shown_message_number != MESSAGE_FILE_NOT_SAVED || last_shown_message_text != told) return 2;
+            return sheet_unsaved == KEY_SHEET_UNSAVED ? 0 : 3;
+          },
+          groups);
       script_begin();  // the child took the answer
       EXPECT_EQ(status, 0) << context << ": 1 = not one message, 2 = not told \"" << told
                            << "\", 3 = the sheet counts as saved";
@@ -329,8 +373,30 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     } else {
       EXPECT_EQ(file_bytes(kept), old_sheet) << context << ": no copy at " << kept;
     }
-    for (const auto& copy : {copy_beside, copy_in_configuration})
-      EXPECT_EQ(std::filesystem::exists(copy), c.copy != NO_COPY && copy == kept) << context << ": " << copy;
+    for (const auto& copy : {copy_beside, copy_in_configuration}) {
+      const bool expected = (c.copy != NO_COPY && copy == kept) || (c.names_not_ours > 0 && copy == copy_place);
+      EXPECT_EQ(std::filesystem::exists(copy), expected) << context << ": " << copy;
+    }
+    for (int number = 0; number < c.names_not_ours; ++number) {
+      const std::string name = copy_place.string() + (number == 0 ? "" : std::to_string(number));
+      EXPECT_EQ(file_bytes(name), not_ours) << context << ": " << name;
+    }
+    if (c.copy != NO_COPY && running_as_root()) {
+      // The copy is as private as the sheet: whoever cannot read the sheet cannot read its copy,
+      // the saver can.
+      const auto readable = [](const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) ::close(descriptor);
+        return descriptor >= 0;
+      };
+      const int bystander = run_in_child_as_bystander([&] {
+        if (readable(sheet)) return 1;
+        return readable(kept) ? 2 : 0;
+      });
+      EXPECT_EQ(bystander, 0) << context << ": 1 = the bystander may read the sheet, 2 = it may read the copy";
+      const int saver = run_in_child_as_ordinary_user([&] { return file_bytes(kept) == old_sheet ? 0 : 1; }, groups);
+      EXPECT_EQ(saver, 0) << context << ": the saver cannot read the copy";
+    }
     struct stat after {};
     ASSERT_EQ(::stat(sheet.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << context;
@@ -339,7 +405,7 @@ TEST_F(SaveFailuresTest, AnInPlaceSaveThatFailsOrIsCutOffNeverLeavesTheUserWitho
     EXPECT_EQ(after.st_mode, before.st_mode) << context;
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     std::filesystem::remove_all(folder);
-    std::filesystem::remove(copy_in_configuration);
+    std::filesystem::remove_all(platform_config_folder());
   }
   if (small_disk_mounted) EXPECT_TRUE(unmount_small_disk(small_disk));
 }

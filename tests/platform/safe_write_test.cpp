@@ -4,6 +4,7 @@
 // tell the system's reason when they fail.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,14 +281,21 @@ TEST_F(SafeWrite, AFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
     EXPECT_EQ(facts_of(target).st_ino, inode) << writer.name;
     EXPECT_EQ(facts_of(target).st_mode & 07777, mode_t{0644}) << writer.name;
 
-    // A write that fails half-way puts the old content back.
+    // A write that fails half-way puts the old content back, and with it the old file's times.
     write_file_bytes(target, "the old file");
+    const timespec old_times[2] = {{1000000000, 123456789}, {1000000001, 987654321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), old_times, 0), 0);
     const int failed = run_in_child_as_ordinary_user([&] {
       return run_in_child_under_file_limit(512, [&] {
         return !writer.write(target) && file_last_write_error() == std::strerror(EFBIG) ? 0 : 1;
       });
     });
     EXPECT_EQ(failed, 0) << writer.name << ": not reported as a file too large";
+    const struct stat put_back = facts_of(target);
+    EXPECT_EQ(put_back.st_atim.tv_sec, old_times[0].tv_sec) << writer.name;
+    EXPECT_EQ(put_back.st_atim.tv_nsec, old_times[0].tv_nsec) << writer.name;
+    EXPECT_EQ(put_back.st_mtim.tv_sec, old_times[1].tv_sec) << writer.name;
+    EXPECT_EQ(put_back.st_mtim.tv_nsec, old_times[1].tv_nsec) << writer.name;
     EXPECT_EQ(file_bytes(target), "the old file") << writer.name;
     EXPECT_EQ(facts_of(target).st_ino, inode) << writer.name;
   }
