@@ -234,14 +234,12 @@ void apply_pending_resize() {
 }
 
 // A size change made while another loop ran is not lost with the size events that loop dropped:
-// once it returns, the canvas and the palette follow the window at once (no size event is left to
-// wait for a left release).
+// once it returns, the canvas and the palette follow the window at once, as at the release that
+// a size event waits for.
 void take_window_size_after_nested_loop() {
   if (program_ended || !window_exists(WIN_MAIN)) return;
-  if (window_get_inner_width(WIN_MAIN) == window_inner_width && window_get_inner_height(WIN_MAIN) == window_inner_height)
-    return;
-  resize_pending.clear();
-  apply_window_size();
+  resize_pending = std::string(KEY_RESIZE_PENDING);
+  apply_pending_resize();
 }
 
 // ---------------------------------------------------------------------------------------------
