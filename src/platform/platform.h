@@ -317,7 +317,8 @@ void control_create_string(int window, int control, int x, int y, int w, int h, 
                            bool right_aligned = false);
 void control_create_dropdown(int window, int control, int x, int y, int w, int h);
 // A multi-line editor; font_size in points (0 for the default font), monospace when asked.
-// Its text separates lines with LF.
+// Its text separates lines with LF. Whatever comes into it (paste, middle button, drop) is taken
+// as plain text only; when the clipboard, selection or drop holds no text, nothing happens.
 void control_create_editor(int window, int control, int x, int y, int w, int h, int font_size, bool monospace);
 void control_create_hyperlink(int window, int control, int x, int y, int w, int h, const std::string& text);
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -86,6 +87,26 @@ class ImageButton : public QPushButton {
 
  private:
   int window_;
+};
+
+// The multi-line editor. Whatever comes into it (paste, Ctrl+V, Shift+Insert, the middle button,
+// a drop) is taken as plain text only, and nothing happens when the clipboard, the selection or
+// the drop holds no text. The toolkit's own insertion reads rich formats too, and on an X
+// clipboard that offers no format at all (nobody owns it) it ends the program.
+class PlainTextEditor : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!canInsertFromMimeData(source)) return;
+    const QString text = source->text();
+    if (text.isEmpty()) return;
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+  }
 };
 
 ControlRecord* find_control(int control) {
@@ -586,7 +607,7 @@ void control_create_dropdown(int window, int control, int x, int y, int w, int h
 void control_create_editor(int window, int control, int x, int y, int w, int h, int font_size, bool monospace) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
-  auto* editor = add_control(window, control, Kind::EDITOR, x, y, w, h, new QPlainTextEdit(parent));
+  auto* editor = add_control(window, control, Kind::EDITOR, x, y, w, h, new PlainTextEditor(parent));
   QFont font = monospace ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : editor->font();
   if (font_size > 0) font.setPointSize(font_size);
   editor->setFont(font);
