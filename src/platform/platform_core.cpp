@@ -1223,6 +1223,7 @@ void set_idle_hook(std::function<void()> hook) { idle_hook = std::move(hook); }
 
 }  // namespace veskaro
 
-// The font library keeps a few allocations for the life of the process; the leak checker of
-// sanitized builds is told so, so that a clean run ends cleanly.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The font library, and the message bus library that the toolkit opens on X, keep a few
+// allocations for the life of the process; the leak checker of sanitized builds is told so, so
+// that a clean run ends cleanly.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
