@@ -84,30 +84,28 @@ class XPasteTest : public RealInputTest, public ::testing::WithParamInterface<st
   // Puts the content on the clipboard (the primary selection for the middle button) as another
   // program does, or makes sure that nobody owns it.
   void offer(QClipboard::Mode mode, Content content) {
-    switch (content) {
-      case Content::EMPTY: break;
-      case Content::PICTURE: owner_ = std::make_unique<SelectionOwner>(mode, Offer::PICTURE, QByteArray()); break;
-      case Content::TEXT:
-        owner_ = std::make_unique<SelectionOwner>(mode, Offer::TEXT, QByteArray::fromStdString(RECORD_TEXT));
-        break;
-      case Content::BYTES_AS_TEXT:
-        owner_ = std::make_unique<SelectionOwner>(mode, Offer::BYTES_AS_TEXT, bytes_that_are_no_text());
-        break;
-      case Content::LARGE_TEXT: owner_ = std::make_unique<SelectionOwner>(mode, Offer::TEXT, large_text()); break;
-    }
-    if (owner_) {
-      ASSERT_TRUE(owner_->ready()) << owner_->error();
-    } else {
+    if (content == Content::EMPTY) {
       ASSERT_TRUE(wait_until_selection_empty(mode)) << "somebody owns the clipboard";
+      return;
     }
+    Offer how = Offer::TEXT;
+    if (content == Content::PICTURE) how = Offer::PICTURE;
+    if (content == Content::TEXT) payload_ = QByteArray::fromStdString(RECORD_TEXT);
+    if (content == Content::LARGE_TEXT) payload_ = large_text();
+    if (content == Content::BYTES_AS_TEXT) {
+      how = Offer::BYTES_AS_TEXT;
+      payload_ = bytes_that_are_no_text();
+    }
+    owner_ = std::make_unique<SelectionOwner>(mode, how, payload_);
+    ASSERT_TRUE(owner_->ready()) << owner_->error();
   }
 
-  // What the editor holds after a paste at `caret` into `before` of this content: `before`
-  // unchanged, or with the text inserted at the caret as the toolkit inserts plain text.
-  static QString expected_editor_text(const QString& before, int caret, Content content, QClipboard::Mode mode) {
+  // What the editor holds after a paste at `caret` into `before` of what was offered: `before`
+  // unchanged, or with the text inserted at the caret as the toolkit inserts plain text (bytes
+  // offered as text as the toolkit reads them).
+  QString expected_editor_text(const QString& before, int caret, Content content, QClipboard::Mode mode) const {
     QString inserted;
-    if (content == Content::TEXT) inserted = QString::fromStdString(RECORD_TEXT);
-    if (content == Content::LARGE_TEXT) inserted = QString::fromUtf8(large_text());
+    if (content == Content::TEXT || content == Content::LARGE_TEXT) inserted = QString::fromUtf8(payload_);
     if (content == Content::BYTES_AS_TEXT)
       inserted = QTextDocumentFragment::fromPlainText(QGuiApplication::clipboard()->text(mode)).toPlainText();
     return before.left(caret) + inserted + before.mid(caret);
@@ -118,6 +116,7 @@ class XPasteTest : public RealInputTest, public ::testing::WithParamInterface<st
     owner_.reset();
   }
 
+  QByteArray payload_;  // the bytes offered (none for a picture or an empty clipboard)
   std::unique_ptr<SelectionOwner> owner_;
 };
 
