@@ -139,7 +139,9 @@ void run_main_loop() {
 }
 
 void main_loop_pass() {
-  event_code = event_wait();
+  // Only this wait carries out drops: one that comes while a branch runs a loop of its own (a
+  // dialog, the data window, carrying) is refused, not accepted and then forgotten.
+  event_code = event_wait_taking_drops();
   handle_main_loop_event();
 }
 

@@ -110,6 +110,13 @@ constexpr int DROP_FILES = 15;
 
 // Blocks until an event is pending and takes it; returns its code.
 int event_wait();
+// The same, carrying out drops meanwhile: a drop on a window that takes drops (window_enable_drops)
+// is accepted only while the program waits here and nothing but window notifications is queued
+// before it, so that the EVENT_DROP it queues is the next input this wait returns. The main loop
+// waits so; every other loop (a dialog, a data window, carrying) waits with event_wait, and a drop
+// that comes meanwhile is refused: its source keeps what it offered and its pointer shows that
+// the drop is not taken.
+int event_wait_taking_drops();
 // Takes the next pending event without waiting; returns 0 when none is pending.
 int event_poll();
 // The window the current event came from (0 when none).
@@ -201,9 +208,15 @@ void window_set_minimum_area(int window, int width, int height);
 bool window_is_maximised(int window);
 // A number that stays the same while the window exists (0 when it does not).
 std::uintptr_t window_get_handle(int window);
-// Makes the window accept drops of text (DROP_TEXT) and of file lists (DROP_FILES).
+// Makes the window a drop target for text (DROP_TEXT) and for file lists (DROP_FILES), always
+// with the copy action, whatever the source proposes (a source that allows no copy is refused):
+// the program that offered the drop never deletes what was dragged. A file list is taken when it
+// names exactly one file of this machine (a file address of another scheme or host is refused);
+// its path is the file system's name, bytes as they are, not converted. Dropped text arrives as
+// UTF-8 with what Windows-1252 lacks as '?'. A drop with neither (a picture, nothing) is refused.
+// When a drop is carried out: event_wait_taking_drops.
 void window_enable_drops(int window);
-// The format of the last drop, its text and its file list.
+// The format of the last drop, its text (for a file list, the path) and its file list.
 int drop_format();
 std::string drop_get_text();
 std::vector<std::string> drop_get_files();
@@ -519,7 +532,8 @@ struct ScriptEntry {
 // - platform_open_url does not open anything; the address is kept for script_last_url().
 // - platform_sleep returns at once (after letting the windows paint).
 // - Drops: script_set_drop sets what drop_format / drop_get_text / drop_get_files report for
-//   a scripted EVENT_DROP entry.
+//   a scripted EVENT_DROP entry. Real drops are refused; event_wait_taking_drops waits as
+//   event_wait does.
 class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

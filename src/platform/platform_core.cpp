@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -111,6 +112,8 @@ std::function<void()> idle_hook;  // tests: feeds input when the queue runs empt
 int last_drop_format = 0;
 std::string last_drop_text;
 std::vector<std::string> last_drop_files;
+// True while the program waits in event_wait_taking_drops: only then is a drop carried out.
+bool taking_drops = false;
 
 int windows_key_code(int qt_key) {
   if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;
@@ -222,6 +225,15 @@ void record_key(int key, bool down, bool counts) {
 }
 
 void end_press_without_release(int release);
+
+// What a drop on a window gives the program: DROP_FILES with the paths of the files, DROP_TEXT
+// with the text, or format 0 when the program does not take it.
+struct TakenDrop {
+  int format = 0;
+  std::string text;
+  std::vector<std::string> files;
+};
+TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event);
 
 // Turns the toolkit's events into the program's events.
 class EventMapper : public QObject {
@@ -465,12 +477,16 @@ class EventMapper : public QObject {
     });
   }
 
+  // Drags over a window that takes drops are answered here, the drop itself too; see
+  // taken_drop for what is taken. A drop is taken with the copy action, so that the program
+  // that offered it never deletes what was dragged; what is refused is refused already while
+  // the pointer is over the window, so that the pointer shows it.
   bool drag(QObject* object, QDragMoveEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !record->drops) return false;
-    const QMimeData* data = event->mimeData();
-    if (data && (data->hasUrls() || data->hasText())) {
-      event->acceptProposedAction();
+    if (taken_drop(*record, event).format != 0) {
+      event->setDropAction(Qt::CopyAction);
+      event->accept();
     } else {
       event->ignore();
     }
@@ -480,26 +496,17 @@ class EventMapper : public QObject {
   bool drop(QObject* object, QDropEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !record->drops) return false;
-    const QMimeData* data = event->mimeData();
-    if (!data) return true;
-    if (data->hasUrls()) {
-      last_drop_format = DROP_FILES;
-      last_drop_files.clear();
-      last_drop_text.clear();
-      for (const QUrl& url : data->urls()) {
-        const std::string path = through_cp1252(url.isLocalFile() ? url.toLocalFile() : url.toString());
-        if (!last_drop_text.empty()) last_drop_text += '\n';
-        last_drop_text += path;
-        last_drop_files.push_back(path);
-      }
-    } else if (data->hasText()) {
-      last_drop_format = DROP_TEXT;
-      last_drop_text = through_cp1252(data->text());
-      last_drop_files.clear();
-    } else {
+    TakenDrop taken = taken_drop(*record, event);
+    if (taken.format == 0) {
+      event->setDropAction(Qt::IgnoreAction);
+      event->ignore();
       return true;
     }
-    event->acceptProposedAction();
+    last_drop_format = taken.format;
+    last_drop_text = std::move(taken.text);
+    last_drop_files = std::move(taken.files);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
     queue_event(EVENT_DROP, number);
     return true;
   }
@@ -561,6 +568,48 @@ bool is_notification(const Event& event) {
     case EVENT_CONTROL: return event.subkind == CONTROL_FOCUS_LOST;
     default: return false;
   }
+}
+
+// The path of a file address as the file system names it (its bytes, percent escapes decoded),
+// or "" when the address names no file of this machine: another scheme (http, ftp and the like)
+// or another host.
+std::string local_path_of(const QUrl& url) {
+  if (!url.isValid() || url.scheme() != QLatin1String("file")) return "";
+  const QString host = url.host();
+  if (!host.isEmpty() && host != QLatin1String("localhost") &&
+      host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+    return "";
+  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+}
+
+// A drop is carried out only by the main loop's wait (event_wait_taking_drops), and only when
+// it comes to that wait next: nothing but window notifications may be queued before it. At any
+// other time (a dialog, a data window or carrying runs a loop of its own, or the program is busy)
+// it is refused. A file list is taken when it names exactly one file and that file is local (the
+// program opens one dropped file); text when there is some. Anything else is refused.
+TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event) {
+  TakenDrop taken;
+  if (scripted || !taking_drops || !record.top->isEnabled()) return taken;
+  if (!(event->possibleActions() & Qt::CopyAction)) return taken;
+  if (!std::all_of(queue.begin(), queue.end(), is_notification)) return taken;
+  const QMimeData* data = event->mimeData();
+  if (!data) return taken;
+  if (data->hasUrls()) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1) return taken;
+    std::string path = local_path_of(urls.front());
+    if (path.empty()) return taken;
+    taken.format = DROP_FILES;
+    taken.text = path;
+    taken.files.push_back(std::move(path));
+    return taken;
+  }
+  if (data->hasText()) {
+    taken.text = through_cp1252(data->text());
+    if (!taken.text.empty()) taken.format = DROP_TEXT;
+  }
+  return taken;
 }
 
 int release_of(int press) {
@@ -782,6 +831,15 @@ int event_wait() {
     end_press_if_released();
   }
   return take_queued();
+}
+
+int event_wait_taking_drops() {
+  // Cleared however the wait ends (a test's input may end it with an exception).
+  struct Taking {
+    Taking() { taking_drops = true; }
+    ~Taking() { taking_drops = false; }
+  } taking;
+  return event_wait();
 }
 
 int event_poll() {

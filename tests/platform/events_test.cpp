@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include <QWheelEvent>
 
 #include "platform/platform.h"
+#include "platform/platform_testing.h"
 #include "timed_answers.h"
 
 namespace veskaro {
@@ -440,30 +443,103 @@ TEST_F(RealEvents, WaitBlocksUntilAnEventArrivesAndNestedWaitsShareTheQueue) {
   EXPECT_EQ(event_get_source_id(), 0);
 }
 
-// A drag enters the main window and is dropped, as the desktop delivers it.
-void drop_on_main_window(QMimeData* data) {
-  QDragEnterEvent enter(QPoint(10, 40), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+// What another program offers in a drag.
+struct DragOffer {
+  const char* name;
+  std::function<void(QMimeData&)> fill;
+  Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+};
+
+// A drag enters the main window, moves and is dropped, as the desktop delivers it, with the
+// source's preferred action Move; returns what the window told the source at the move and at
+// the drop (IgnoreAction for a refusal).
+std::pair<Qt::DropAction, Qt::DropAction> drag_onto_main_window(const DragOffer& offer) {
+  QMimeData data;
+  offer.fill(data);
+  const Qt::DropAction proposed = offer.actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
+  QDragEnterEvent enter(QPoint(10, 40), offer.actions, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.setDropAction(proposed);
   QApplication::sendEvent(top_of(1), &enter);
-  ASSERT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 40), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent move(QPoint(12, 42), offer.actions, &data, Qt::LeftButton, Qt::NoModifier);
+  move.setDropAction(proposed);
+  move.setAccepted(enter.isAccepted());
+  QApplication::sendEvent(top_of(1), &move);
+  QDropEvent drop(QPointF(12, 42), offer.actions, &data, Qt::LeftButton, Qt::NoModifier);
+  drop.setDropAction(proposed);
   QApplication::sendEvent(top_of(1), &drop);
+  return {move.isAccepted() ? move.dropAction() : Qt::IgnoreAction,
+          drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction};
 }
 
-TEST_F(RealEvents, DropsOfTextAndFiles) {
+// When the drag comes: while the main loop waits (event_wait_taking_drops), while another loop
+// waits (event_wait), or while the main loop waits with a click queued that it has not taken yet.
+enum class DropTime { MAIN_LOOP_WAITS, OTHER_LOOP_WAITS, MAIN_LOOP_WAITS_CLICK_QUEUED };
+
+// The main window takes a drop with the copy action whatever the source proposes, and only when
+// the main loop's wait would take it next; a file list only when it names one file of this
+// machine, as the file system names it; text as far as Windows-1252 holds it. Everything else
+// is refused, and no EVENT_DROP is queued for it.
+TEST_F(RealEvents, DropsAreCopiesTakenOnlyByTheMainLoopsWait) {
   window_enable_drops(1);
-  QMimeData text;
-  text.setText(QString::fromUtf8("Fitting \u00B0C \u4E2D"));
-  drop_on_main_window(&text);
-  EXPECT_EQ(drain(), (std::vector<Seen>{{EVENT_DROP, 1, 0, 0}}));
-  EXPECT_EQ(drop_format(), DROP_TEXT);
-  EXPECT_EQ(drop_get_text(), "Fitting \u00B0C ?");
-  QMimeData files;
-  files.setUrls({QUrl::fromLocalFile("/tmp/a.vsk"), QUrl::fromLocalFile("/tmp/b.vsk")});
-  drop_on_main_window(&files);
-  EXPECT_EQ(drain(), (std::vector<Seen>{{EVENT_DROP, 1, 0, 0}}));
-  EXPECT_EQ(drop_format(), DROP_FILES);
-  EXPECT_EQ(drop_get_files(), (std::vector<std::string>{"/tmp/a.vsk", "/tmp/b.vsk"}));
-  EXPECT_EQ(drop_get_text(), "/tmp/a.vsk\n/tmp/b.vsk");
+  auto text = [](const char* utf8) { return [utf8](QMimeData& d) { d.setText(QString::fromUtf8(utf8)); }; };
+  auto urls = [](std::vector<const char*> encoded) {
+    return [encoded](QMimeData& d) {
+      QList<QUrl> list;
+      for (const char* u : encoded) list.push_back(QUrl::fromEncoded(u));
+      d.setUrls(list);
+    };
+  };
+  struct Case {
+    DragOffer offer;
+    DropTime when;
+    int format;  // 0: refused
+    std::string text;
+  };
+  const DropTime MAIN = DropTime::MAIN_LOOP_WAITS;
+  const std::vector<Case> cases = {
+      {{"text", text("Fitting \u00B0C \u4E2D \u20AC")}, MAIN, DROP_TEXT, "Fitting \u00B0C ? \u20AC"},
+      {{"text offered as copy only", text("Fitting"), Qt::CopyAction}, MAIN, DROP_TEXT, "Fitting"},
+      {{"a file", urls({"file:///tmp/%C5%81%C3%B3d%C5%BA.txt"})}, MAIN, DROP_FILES, "/tmp/\u0141\u00F3d\u017A.txt"},
+      {{"a file named in bytes that are no UTF-8", urls({"file:///tmp/%E9t%E9.txt"})}, MAIN, DROP_FILES,
+       "/tmp/\xE9t\xE9.txt"},
+      {{"a file of this host", urls({"file://localhost/tmp/a.txt"})}, MAIN, DROP_FILES, "/tmp/a.txt"},
+      {{"two files", urls({"file:///tmp/a.txt", "file:///tmp/b.txt"})}, MAIN, 0, ""},
+      {{"a web address", urls({"http://example.com/sheet.txt"})}, MAIN, 0, ""},
+      {{"a file of another host", urls({"file://elsewhere.example/tmp/a.txt"})}, MAIN, 0, ""},
+      {{"a picture", [](QMimeData& d) { d.setImageData(QImage(4, 4, QImage::Format_RGB32)); }}, MAIN, 0, ""},
+      {{"no text", text("")}, MAIN, 0, ""},
+      {{"text that may only be moved", text("Fitting"), Qt::MoveAction}, MAIN, 0, ""},
+      {{"text", text("Fitting")}, DropTime::OTHER_LOOP_WAITS, 0, ""},
+      {{"text", text("Fitting")}, DropTime::MAIN_LOOP_WAITS_CLICK_QUEUED, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.offer.name) + " when " + std::to_string(static_cast<int>(c.when)));
+    std::pair<Qt::DropAction, Qt::DropAction> told{};
+    int step = 0;
+    // The drag comes while the loop waits; the close box then ends the wait should the drop queue
+    // nothing.
+    platform_testing::set_idle_hook([&] {
+      if (step++ == 0) {
+        if (c.when == DropTime::MAIN_LOOP_WAITS_CLICK_QUEUED) QTest::mouseClick(canvas(), Qt::LeftButton);
+        told = drag_onto_main_window(c.offer);
+      } else {
+        QCloseEvent close;
+        QApplication::sendEvent(top_of(1), &close);
+      }
+    });
+    std::vector<int> codes{c.when == DropTime::OTHER_LOOP_WAITS ? event_wait() : event_wait_taking_drops()};
+    platform_testing::set_idle_hook({});
+    for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) codes.push_back(code);
+    const Qt::DropAction expected = c.format != 0 ? Qt::CopyAction : Qt::IgnoreAction;
+    EXPECT_EQ(told.first, expected) << "told while the pointer is over the window";
+    EXPECT_EQ(told.second, expected) << "told at the drop";
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), EVENT_DROP), c.format != 0 ? 1 : 0);
+    if (c.format == 0) continue;
+    EXPECT_EQ(codes.front(), EVENT_DROP);
+    EXPECT_EQ(drop_format(), c.format);
+    EXPECT_EQ(drop_get_text(), c.text);
+    EXPECT_EQ(drop_get_files(), c.format == DROP_FILES ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(RealEvents, DisabledWindowsTakeNoInputAndOwnedWindowsStayUsable) {
