@@ -325,13 +325,18 @@ void control_create_frame(int window, int control, int x, int y, int w, int h, c
 void control_create_label(int window, int control, int x, int y, int w, int h, const std::string& text,
                           bool sunken = false);
 void control_create_image(int window, int control, int x, int y, int w, int h, int image, bool sunken = false);
-// A one-line string field.
+// A one-line string field. It holds one line of what Windows-1252 can hold: text that comes into it
+// (typed, pasted with the keys, the popup or the middle button, dropped, set by the program) keeps
+// what stands before its first CR, LF or NUL, and a character Windows-1252 lacks becomes '?' as
+// it enters. Text dropped from another program is taken with the copy action.
 void control_create_string(int window, int control, int x, int y, int w, int h, const std::string& text,
                            bool right_aligned = false);
 void control_create_dropdown(int window, int control, int x, int y, int w, int h);
 // A multi-line editor; font_size in points (0 for the default font), monospace when asked.
 // Its text separates lines with LF. Whatever comes into it (paste, middle button, drop) is taken
-// as plain text only; when the clipboard, selection or drop holds no text, nothing happens.
+// as plain text only; when the clipboard, selection or drop holds no text, nothing happens. A
+// character Windows-1252 lacks becomes '?' as it enters (typed, pasted or dropped); text dropped
+// from another program is taken with the copy action.
 void control_create_editor(int window, int control, int x, int y, int w, int h, int font_size, bool monospace);
 void control_create_hyperlink(int window, int control, int x, int y, int w, int h, const std::string& text);
 

@@ -8,6 +8,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -22,7 +26,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QValidator>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/platform_internal.h"
@@ -89,10 +95,100 @@ class ImageButton : public QPushButton {
   int window_;
 };
 
+// A drop from another program (it has no source widget here) is taken with the copy action, so
+// that the program that offered it never deletes what was dragged; one it allows no copy of is
+// refused. A drag within the program's own controls keeps the action the toolkit chose (moving
+// text inside a field). Called after the control's own handling of the drag event.
+void take_foreign_drop_as_copy(QDropEvent* event) {
+  if (event->source() != nullptr || !event->isAccepted()) return;
+  if (event->possibleActions() & Qt::CopyAction) {
+    event->setDropAction(Qt::CopyAction);
+  } else {
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+  }
+}
+
+// What Windows-1252 can hold of a text, '?' for every other character.
+QString as_windows_1252(const QString& text) {
+  const std::string kept = through_cp1252(text);
+  return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+}
+
+// What a one-line field takes of a text that comes into it: what stands before the first CR, LF
+// or NUL, as Windows-1252 can hold it.
+QString one_line_of(const QString& text) {
+  qsizetype end = 0;
+  while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' && text[end] != QChar(0)) ++end;
+  return as_windows_1252(text.left(end));
+}
+
+// Keeps a one-line field to one line of what the files its value goes to can hold (see
+// one_line_of). Every way text comes into the field (typing, an input method, paste by keys,
+// popup or middle button, a drop, the program's own text) ends in one change of its text, after
+// which the toolkit asks the validator; the text the validator gives back is what the field then
+// holds. The change is one stretch with the text before and after it as it was, and it ends at the
+// caret (inserted text lies before the caret); only that stretch is cut at its first line break,
+// so that what stood after the caret before a paste stays.
+class OneLineValidator : public QValidator {
+ public:
+  OneLineValidator(QObject* parent, const QString& text) : QValidator(parent), before_(text) {}
+
+  State validate(QString& text, int& caret) const override {
+    const qsizetype old_size = before_.size();
+    const qsizetype new_size = text.size();
+    qsizetype tail = 0;  // unchanged characters at the end
+    while (tail < old_size && tail < new_size - caret && before_[old_size - 1 - tail] == text[new_size - 1 - tail])
+      ++tail;
+    qsizetype head = 0;  // unchanged characters at the start
+    const qsizetype head_limit = std::min({static_cast<qsizetype>(caret), old_size - tail, new_size - tail});
+    while (head < head_limit && before_[head] == text[head]) ++head;
+    const QString came = text.mid(head, new_size - tail - head);
+    const QString kept = one_line_of(came);
+    if (kept != came) {
+      text = text.left(head) + kept + text.right(tail);
+      caret = static_cast<int>(head + kept.size());
+    }
+    before_ = text;
+    return Acceptable;
+  }
+
+ private:
+  mutable QString before_;  // the text the field holds, as the last change left it
+};
+
+// The one-line field.
+class LineField : public QLineEdit {
+ public:
+  LineField(const QString& text, QWidget* parent) : QLineEdit(parent) {
+    setValidator(new OneLineValidator(this, QString()));
+    setText(text);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    QLineEdit::dragEnterEvent(event);
+    take_foreign_drop_as_copy(event);
+  }
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    QLineEdit::dragMoveEvent(event);
+    take_foreign_drop_as_copy(event);
+  }
+  void dropEvent(QDropEvent* event) override {
+    if (event->source() == nullptr && !(event->possibleActions() & Qt::CopyAction)) {
+      event->ignore();
+      return;
+    }
+    QLineEdit::dropEvent(event);
+    take_foreign_drop_as_copy(event);
+  }
+};
+
 // The multi-line editor. Whatever comes into it (paste, Ctrl+V, Shift+Insert, the middle button,
 // a drop) is taken as plain text only, and nothing happens when the clipboard, the selection or
 // the drop holds no text. The toolkit's own insertion reads rich formats too, and on an X
-// clipboard that offers no format at all (nobody owns it) it ends the program.
+// clipboard that offers no format at all (nobody owns it) it ends the program. What it takes,
+// typed or inserted, is what Windows-1252 can hold ('?' for the rest), as the file it is saved in.
 class PlainTextEditor : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
@@ -104,8 +200,47 @@ class PlainTextEditor : public QPlainTextEdit {
     const QString text = source->text();
     if (text.isEmpty()) return;
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(as_windows_1252(text));
     QPlainTextEdit::insertFromMimeData(&plain);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString kept = as_windows_1252(event->text());
+    if (kept == event->text()) {
+      QPlainTextEdit::keyPressEvent(event);
+      return;
+    }
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
+                    static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QString kept = as_windows_1252(event->commitString());
+    if (kept == event->commitString()) {
+      QPlainTextEdit::inputMethodEvent(event);
+      return;
+    }
+    QInputMethodEvent composed(event->preeditString(), event->attributes());
+    composed.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&composed);
+    event->setAccepted(composed.isAccepted());
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    QPlainTextEdit::dragEnterEvent(event);
+    take_foreign_drop_as_copy(event);
+  }
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    QPlainTextEdit::dragMoveEvent(event);
+    take_foreign_drop_as_copy(event);
+  }
+  void dropEvent(QDropEvent* event) override {
+    if (event->source() == nullptr && !(event->possibleActions() & Qt::CopyAction)) {
+      event->ignore();
+      return;
+    }
+    QPlainTextEdit::dropEvent(event);
+    take_foreign_drop_as_copy(event);
   }
 };
 
@@ -592,7 +727,7 @@ void control_create_string(int window, int control, int x, int y, int w, int h, 
                            bool right_aligned) {
   QWidget* parent = prepare(window, control);
   if (!parent) return;
-  auto* field = add_control(window, control, Kind::STRING, x, y, w, h, new QLineEdit(to_qstring(text), parent));
+  auto* field = add_control(window, control, Kind::STRING, x, y, w, h, new LineField(to_qstring(text), parent));
   field->setAlignment(right_aligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   field->setCursorPosition(0);
 }

@@ -102,12 +102,18 @@ class XPasteTest : public RealInputTest, public ::testing::WithParamInterface<st
 
   // What the editor holds after a paste at `caret` into `before` of what was offered: `before`
   // unchanged, or with the text inserted at the caret as the toolkit inserts plain text (bytes
-  // offered as text as the toolkit reads them).
+  // offered as text as the toolkit reads them), as far as Windows-1252 holds it ('?' for the
+  // rest), since the list is saved in it.
   QString expected_editor_text(const QString& before, int caret, Content content, QClipboard::Mode mode) const {
     QString inserted;
     if (content == Content::TEXT || content == Content::LARGE_TEXT) inserted = QString::fromUtf8(payload_);
-    if (content == Content::BYTES_AS_TEXT)
-      inserted = QTextDocumentFragment::fromPlainText(QGuiApplication::clipboard()->text(mode)).toPlainText();
+    if (content == Content::BYTES_AS_TEXT) {
+      const QByteArray read =
+          QTextDocumentFragment::fromPlainText(QGuiApplication::clipboard()->text(mode)).toPlainText().toUtf8();
+      const std::string kept = cp1252_to_utf8(utf8_to_cp1252(std::string(read.constData(), read.size())));
+      inserted = QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+      EXPECT_TRUE(inserted.contains(u'?'));
+    }
     return before.left(caret) + inserted + before.mid(caret);
   }
 
