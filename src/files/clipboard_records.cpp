@@ -69,7 +69,7 @@ std::string clipboard_record_text(int x1, int y1, int x2, int y2) {
         if ((*record)[k].empty()) continue;
         append_line(text, RECORD_FIELD);
         append_line(text, std::string(RECORD_CLIPBOARD_FIELD_NUMBER) + two_digit_text(k));
-        append_line(text, (*record)[k]);
+        append_line(text, record_value_line((*record)[k]));
       }
     }
   }

@@ -32,6 +32,10 @@ inline constexpr std::array<std::string_view, 4> FILE_HEADER_LINES = {"", FILE_H
 std::string three_digit_text(int n);
 // A field number with two digits, leading zero for 0..9 (7 gives "07").
 std::string two_digit_text(int k);
+// The value line of a field record: the field's text with every CR, LF and NUL written as a
+// blank, since a reader takes each of them as the end of the line and the rest as a record of
+// its own. (The fields take one line only; this keeps a file sound whatever reached a field.)
+std::string record_value_line(std::string_view value);
 
 // The lines of the flow-sheet file of the current sheet (without line ends): the header, then
 // the cells column by column (x outer, y inner), each occupied cell with its own code and the

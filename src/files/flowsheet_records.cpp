@@ -21,6 +21,12 @@ std::string two_digit_text(int k) {
   return k < 10 ? "0" + std::to_string(k) : std::to_string(k);
 }
 
+std::string record_value_line(std::string_view value) {
+  std::string line(value);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+  return line;
+}
+
 std::vector<std::string> flowsheet_file_lines() {
   std::vector<std::string> lines(FILE_HEADER_LINES.begin(), FILE_HEADER_LINES.end());
   for (int x = 0; x < GRID_SIZE; ++x) {
@@ -39,7 +45,7 @@ std::vector<std::string> flowsheet_file_lines() {
         lines.emplace_back();
         lines.emplace_back(RECORD_FIELD);
         lines.push_back(std::string(RECORD_FILE_FIELD_NUMBER) + two_digit_text(k));
-        lines.push_back((*record)[k]);
+        lines.push_back(record_value_line((*record)[k]));
       }
     }
   }

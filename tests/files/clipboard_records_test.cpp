@@ -1,4 +1,7 @@
 // Clipboard and drop records: the copied text, reading it back, and where the reader stops.
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -229,6 +232,50 @@ TEST_F(ClipboardRecordsTest, CrLfLfAndCrTextsGiveTheSameRecords) {
       import_components_from_text(source);
       EXPECT_EQ(sheet_contents(), expected);
     }
+  }
+}
+
+// A field value that holds line breaks or a NUL (no field takes them, but a value may come from
+// elsewhere) is written as one line, the breaks as blanks, by the file writer and by Copy: read
+// back, it is the same component with that one value, and no record of its text is made.
+TEST_F(ClipboardRecordsTest, ALineBreakInAValueIsWrittenAsABlank) {
+  const std::string injected = std::string("EVIL\r\nFitting\nPosition x 010\rPosition y 010\nItem 501\n") + '\0' + "x";
+  const std::string written = "EVIL  Fitting Position x 010 Position y 010 Item 501  x";
+  const std::string path = path_in_folder("injected.txt");
+  struct Writer {
+    const char* name;
+    std::function<std::string()> write;
+    std::function<void(const std::string&)> read;
+  };
+  const Writer writers[] = {
+      {"flow-sheet file",
+       [&] {
+         EXPECT_TRUE(write_flowsheet_file(path));
+         std::ifstream file(path, std::ios::binary);
+         return std::string(std::istreambuf_iterator<char>(file), {});
+       },
+       [&](const std::string&) {
+         std::vector<std::string> lines;
+         EXPECT_TRUE(text_file_read_lines(path, lines));
+         read_flowsheet_records(lines, false);
+       }},
+      {"clipboard records", [] { return clipboard_record_text(2, 2, 189, 189); },
+       [](const std::string& text) { read_component_records_text(text); }},
+  };
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    create_model();
+    put_component(40, 40, 501);
+    component_data.set(40, 40, FIELD_ITEM_NUMBER, injected);
+    component_data.set(40, 40, FIELD_PRESSURE, "100000");
+    const std::string text = writer.write();
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    EXPECT_NE(text.find(written + "\r\n"), std::string::npos) << "the value on a line of its own";
+    create_model();
+    writer.read(text);
+    EXPECT_EQ(sheet_contents(), (std::vector<std::string>{"40,40: 501", "40,40 field 0: " + written,
+                                                          "40,40 field 2: 100000.0000000000000000",
+                                                          "40,40 field 60: mit statischen und dynamischen Daten"}));
   }
 }
 
