@@ -154,11 +154,21 @@ void open_dropped_flowsheet() {
   const std::vector<std::string> files = drop_get_files();
   if (files.size() != 1) return;
   const std::string& path = files.front();
-  const int file = open_flowsheet_file(path);
-  if (file == 0) return;
+  // A file that cannot be opened or is no flow sheet is refused before anything is asked.
+  const int checked = open_flowsheet_file(path);
+  if (checked == 0) return;
+  text_file_close(checked);
+  const std::string unsaved_before = sheet_unsaved;
   if (sheet_unsaved == KEY_SHEET_UNSAVED) ask_save_unsaved_flowsheet();
-  if (!sheet_unsaved.empty()) {
-    text_file_close(file);
+  if (!sheet_unsaved.empty()) return;
+  // Opened again once the question is answered: its answer may have saved the sheet, even over
+  // this very file, which is then read with that content.
+  const int file = open_flowsheet_file(path);
+  if (file == 0) {
+    // The sheet was not replaced: it keeps its mark, so that changes the answer gave up on for
+    // this file are not lost without a question later (after an answer that saved them, the
+    // worst is one question too many).
+    sheet_unsaved = unsaved_before;
     return;
   }
   clear_sheet_for_loading();

@@ -136,7 +136,9 @@ void insert_flowsheet();
 // A dropped file list: a single flow-sheet file replaces the sheet after the unsaved-changes
 // question and becomes flowsheet_path. Several files, a file that cannot be read or is no flow
 // sheet, or a cancelled question change nothing (no question is asked before the file is known
-// to be a flow sheet).
+// to be a flow sheet). The file is read as it is once the question is answered (opened anew then),
+// so a file that the answer saved, this file among them, is read with its new content; should it
+// no longer open then, the sheet stays, still marked unsaved when it was.
 void open_dropped_flowsheet();
 // The file named on the command line: read into the (empty) sheet without clearing it; the title
 // names it when the sheet then holds a component. flowsheet_path stays empty.

@@ -2,6 +2,7 @@
 // file, the file named at start-up, and files that are not what they should be.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -277,6 +278,56 @@ TEST_F(FlowsheetFileTest, ADroppedFileReplacesTheSheetAfterTheQuestion) {
   EXPECT_EQ(flowsheet_path, path);
   EXPECT_EQ(last_used_directory, folder_.string() + "/");
   EXPECT_EQ(sheet_unsaved, "");
+}
+
+// The sheet's own file, dropped while the sheet holds an unsaved edit: the question's Save writes
+// the edit over that very file (a new file renamed over it), and the drop then reads the file as
+// it is now, with the edit, instead of the content it had when it was dropped.
+TEST_F(FlowsheetFileTest, ADroppedFileIsReadAsTheQuestionsAnswerLeftIt) {
+  const std::string path = path_in_folder("own sheet.txt");
+  put_component(40, 40, 501);
+  component_data.set(40, 40, FIELD_ITEM_NUMBER, "P-old");
+  ASSERT_TRUE(write_flowsheet_file(path));
+  flowsheet_path = path;
+  component_data.set(40, 40, FIELD_ITEM_NUMBER, "P-edited");
+  sheet_unsaved = KEY_SHEET_UNSAVED;
+  script_set_drop(DROP_FILES, path);
+  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_SAVE_QUESTION, .source_id = SAVEQ_SAVE});
+  script_push_requester_answer(path, 0);
+  open_dropped_flowsheet();
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(component_data.get(40, 40, FIELD_ITEM_NUMBER), "P-edited");
+  EXPECT_EQ(sheet_unsaved, "");
+  EXPECT_EQ(flowsheet_path, path);
+  // The next Save writes what the sheet shows: the edit stays on disk.
+  save_flowsheet();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(text_file_read_lines(path, lines));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "P-edited"), lines.end());
+}
+
+// A dropped flow sheet that can no longer be read once the question has discarded the changes
+// (the disk fails after its header was checked): the sheet stays as it was and keeps its unsaved
+// mark, so that its changes are not lost without a question later.
+TEST_F(FlowsheetFileTest, ADroppedFileUnreadableAfterTheQuestionLeavesTheSheetUnsaved) {
+  const std::string path = path_in_folder("failing.txt");
+  write_file_bytes(path, file_bytes(GOLDEN_PATH));
+  put_component(100, 100, 311);
+  flowsheet_path = "/old/sheet.txt";
+  sheet_unsaved = KEY_SHEET_UNSAVED;
+  script_set_drop(DROP_FILES, path);
+  script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_SAVE_QUESTION, .source_id = SAVEQ_DISCARD});
+  answer_messages(1);
+  // The check before the question reads the whole (small) file in one block; then reading fails.
+  platform_testing::fail_text_reads_after(static_cast<long long>(std::filesystem::file_size(path)));
+  open_dropped_flowsheet();
+  platform_testing::fail_text_reads_after(-1);
+  EXPECT_EQ(script_remaining(), 0);
+  EXPECT_EQ(last_shown_message_number, MESSAGE_FILE_NOT_OPENED);
+  EXPECT_EQ(flow_sheet_grid[100][100], 311);
+  EXPECT_EQ(flow_sheet_grid[30][40], 0);
+  EXPECT_EQ(flowsheet_path, "/old/sheet.txt");
+  EXPECT_EQ(sheet_unsaved, KEY_SHEET_UNSAVED);
 }
 
 TEST_F(FlowsheetFileTest, ARefusedDropChangesNothingAndAsksNothing) {
@@ -583,8 +634,10 @@ TEST_F(FileRefusalTest, AFileReadOnlyUpToAnErrorIsToldAndNamesNoFile) {
     sheet_with_its_own_file();
     const std::string title = window_get_title(1);
     reset_shown_messages();
-    platform_testing::fail_text_reads_after(65536);
-    // The dropped file comes after the unsaved-changes question: the changes are discarded.
+    // The disk fails after the first block of the read that fills the sheet. A dropped file is
+    // read twice: its header before the unsaved-changes question (whose answer discards the
+    // changes here), the whole file after it.
+    platform_testing::fail_text_reads_after(c.reader == Reader::DROP ? 2 * 65536 : 65536);
     if (c.reader == Reader::DROP)
       script_push(ScriptEntry{.code = EVENT_CONTROL, .window = WIN_SAVE_QUESTION, .source_id = SAVEQ_DISCARD});
     run_reader(c.reader, path, true);
