@@ -233,7 +233,7 @@ struct TakenDrop {
   std::string text;
   std::vector<std::string> files;
 };
-TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event);
+TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event, bool dropped);
 
 // Turns the toolkit's events into the program's events.
 class EventMapper : public QObject {
@@ -484,7 +484,7 @@ class EventMapper : public QObject {
   bool drag(QObject* object, QDragMoveEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !record->drops) return false;
-    if (taken_drop(*record, event).format != 0) {
+    if (taken_drop(*record, event, false).format != 0) {
       event->setDropAction(Qt::CopyAction);
       event->accept();
     } else {
@@ -496,7 +496,7 @@ class EventMapper : public QObject {
   bool drop(QObject* object, QDropEvent* event) {
     auto [number, record] = window_of_object(object);
     if (!record || !record->drops) return false;
-    TakenDrop taken = taken_drop(*record, event);
+    TakenDrop taken = taken_drop(*record, event, true);
     if (taken.format == 0) {
       event->setDropAction(Qt::IgnoreAction);
       event->ignore();
@@ -587,8 +587,10 @@ std::string local_path_of(const QUrl& url) {
 // it comes to that wait next: nothing but window notifications may be queued before it. At any
 // other time (a dialog, a data window or carrying runs a loop of its own, or the program is busy)
 // it is refused. A file list is taken when it names exactly one file and that file is local (the
-// program opens one dropped file); text when there is some. Anything else is refused.
-TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event) {
+// program opens one dropped file); text when there is some. Anything else is refused. While the
+// drag only moves over the window (`dropped` false) text is judged by its format alone: reading
+// it would fetch it from its program at every move, and it may be large.
+TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event, bool dropped) {
   TakenDrop taken;
   if (scripted || !taking_drops || !record.top->isEnabled()) return taken;
   if (!(event->possibleActions() & Qt::CopyAction)) return taken;
@@ -606,8 +608,8 @@ TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event) {
     return taken;
   }
   if (data->hasText()) {
-    taken.text = through_cp1252(data->text());
-    if (!taken.text.empty()) taken.format = DROP_TEXT;
+    if (dropped) taken.text = through_cp1252(data->text());
+    if (!dropped || !taken.text.empty()) taken.format = DROP_TEXT;
   }
   return taken;
 }

@@ -494,6 +494,9 @@ TEST_F(RealEvents, DropsAreCopiesTakenOnlyByTheMainLoopsWait) {
     DropTime when;
     int format;  // 0: refused
     std::string text;
+    // Text is judged by its format while the drag moves (it is read only when dropped), so empty
+    // text looks taken until the drop.
+    bool shown_taken_while_moving = false;
   };
   const DropTime MAIN = DropTime::MAIN_LOOP_WAITS;
   const std::vector<Case> cases = {
@@ -507,7 +510,7 @@ TEST_F(RealEvents, DropsAreCopiesTakenOnlyByTheMainLoopsWait) {
       {{"a web address", urls({"http://example.com/sheet.txt"})}, MAIN, 0, ""},
       {{"a file of another host", urls({"file://elsewhere.example/tmp/a.txt"})}, MAIN, 0, ""},
       {{"a picture", [](QMimeData& d) { d.setImageData(QImage(4, 4, QImage::Format_RGB32)); }}, MAIN, 0, ""},
-      {{"no text", text("")}, MAIN, 0, ""},
+      {{"no text", text("")}, MAIN, 0, "", true},
       {{"text that may only be moved", text("Fitting"), Qt::MoveAction}, MAIN, 0, ""},
       {{"text", text("Fitting")}, DropTime::OTHER_LOOP_WAITS, 0, ""},
       {{"text", text("Fitting")}, DropTime::MAIN_LOOP_WAITS_CLICK_QUEUED, 0, ""},
@@ -531,7 +534,8 @@ TEST_F(RealEvents, DropsAreCopiesTakenOnlyByTheMainLoopsWait) {
     platform_testing::set_idle_hook({});
     for (int code = event_poll(); code != EVENT_NONE; code = event_poll()) codes.push_back(code);
     const Qt::DropAction expected = c.format != 0 ? Qt::CopyAction : Qt::IgnoreAction;
-    EXPECT_EQ(told.first, expected) << "told while the pointer is over the window";
+    EXPECT_EQ(told.first, c.shown_taken_while_moving ? Qt::CopyAction : expected)
+        << "told while the pointer is over the window";
     EXPECT_EQ(told.second, expected) << "told at the drop";
     EXPECT_EQ(std::count(codes.begin(), codes.end(), EVENT_DROP), c.format != 0 ? 1 : 0);
     if (c.format == 0) continue;
