@@ -52,6 +52,8 @@ std::filesystem::path start_test_program(const std::string& prefix, const QRect&
   build_main_window();
   clear_grid_and_history();
   set_component_extent(0);
+  // As start-up ends: the main window takes dropped text and files.
+  window_enable_drops(WIN_MAIN);
   return folder;
 }
 
