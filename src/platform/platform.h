@@ -111,11 +111,11 @@ constexpr int DROP_FILES = 15;
 // Blocks until an event is pending and takes it; returns its code.
 int event_wait();
 // The same, carrying out drops meanwhile: a drop on a window that takes drops (window_enable_drops)
-// is accepted only while the program waits here and nothing but window notifications is queued
-// before it, so that the EVENT_DROP it queues is the next input this wait returns. The main loop
-// waits so; every other loop (a dialog, a data window, carrying) waits with event_wait, and a drop
-// that comes meanwhile is refused: its source keeps what it offered and its pointer shows that
-// the drop is not taken.
+// is accepted only while the program waits here and nothing that may start something (a press, a
+// key, a click on a control, a menu item, a close box) is queued before it, so that this wait
+// takes the EVENT_DROP before any other loop can begin. The main loop waits so; every other loop
+// (a dialog, a data window, carrying) waits with event_wait, and a drop that comes meanwhile is
+// refused: its source keeps what it offered and its pointer shows that the drop is not taken.
 int event_wait_taking_drops();
 // Takes the next pending event without waiting; returns 0 when none is pending.
 int event_poll();

@@ -583,8 +583,25 @@ std::string local_path_of(const QUrl& url) {
   return std::string(path.constData(), static_cast<std::size_t>(path.size()));
 }
 
+// Input that may start something before a drop queued after it is taken (a press, a key, a click
+// on a control, a menu item, a close box, another drop): what the program does for it may run a
+// loop of its own. Notifications, moves and releases start nothing.
+bool may_start_something(const Event& event) {
+  switch (event.code) {
+    case EVENT_LEFT_DOWN:
+    case EVENT_RIGHT_DOWN:
+    case EVENT_MIDDLE_DOWN:
+    case EVENT_KEY_DOWN:
+    case EVENT_MENU:
+    case EVENT_CLOSE:
+    case EVENT_DROP: return true;
+    case EVENT_CONTROL: return event.subkind != CONTROL_FOCUS_LOST;
+    default: return false;
+  }
+}
+
 // A drop is carried out only by the main loop's wait (event_wait_taking_drops), and only when
-// it comes to that wait next: nothing but window notifications may be queued before it. At any
+// it comes to that wait before anything else that may start something. At any
 // other time (a dialog, a data window or carrying runs a loop of its own, or the program is busy)
 // it is refused. A file list is taken when it names exactly one file and that file is local (the
 // program opens one dropped file); text when there is some. Anything else is refused. While the
@@ -594,7 +611,7 @@ TakenDrop taken_drop(const WindowRecord& record, const QDropEvent* event, bool d
   TakenDrop taken;
   if (scripted || !taking_drops || !record.top->isEnabled()) return taken;
   if (!(event->possibleActions() & Qt::CopyAction)) return taken;
-  if (!std::all_of(queue.begin(), queue.end(), is_notification)) return taken;
+  if (std::any_of(queue.begin(), queue.end(), may_start_something)) return taken;
   const QMimeData* data = event->mimeData();
   if (!data) return taken;
   if (data->hasUrls()) {
