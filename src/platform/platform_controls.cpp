@@ -95,19 +95,46 @@ class ImageButton : public QPushButton {
   int window_;
 };
 
-// A drop from another program (it has no source widget here) is taken with the copy action, so
-// that the program that offered it never deletes what was dragged; one it allows no copy of is
-// refused. A drag within the program's own controls keeps the action the toolkit chose (moving
-// text inside a field). Called after the control's own handling of the drag event.
-void take_foreign_drop_as_copy(QDropEvent* event) {
-  if (event->source() != nullptr || !event->isAccepted()) return;
-  if (event->possibleActions() & Qt::CopyAction) {
-    event->setDropAction(Qt::CopyAction);
-  } else {
-    event->setDropAction(Qt::IgnoreAction);
-    event->ignore();
+// A text control (Control: the toolkit's one-line field or editor) that takes a drop from another
+// program (it has no source widget here) with the copy action, so that the program that offered
+// it never deletes what was dragged, and refuses one it may not copy. A drag within the program's
+// own controls keeps the action the toolkit chose (moving text inside a field).
+template <typename Control>
+class CopiesForeignDrops : public Control {
+ public:
+  using Control::Control;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    Control::dragEnterEvent(event);
+    take_as_copy(event);
   }
-}
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    Control::dragMoveEvent(event);
+    take_as_copy(event);
+  }
+  void dropEvent(QDropEvent* event) override {
+    if (is_foreign(event) && !(event->possibleActions() & Qt::CopyAction)) {
+      event->ignore();
+      return;
+    }
+    Control::dropEvent(event);
+    take_as_copy(event);
+  }
+
+ private:
+  static bool is_foreign(const QDropEvent* event) { return event->source() == nullptr; }
+  // After the control took a foreign drag event: the copy action, or a refusal.
+  static void take_as_copy(QDropEvent* event) {
+    if (!is_foreign(event) || !event->isAccepted()) return;
+    if (event->possibleActions() & Qt::CopyAction) {
+      event->setDropAction(Qt::CopyAction);
+    } else {
+      event->setDropAction(Qt::IgnoreAction);
+      event->ignore();
+    }
+  }
+};
 
 // What Windows-1252 can hold of a text, '?' for every other character.
 QString as_windows_1252(const QString& text) {
@@ -158,29 +185,11 @@ class OneLineValidator : public QValidator {
 };
 
 // The one-line field.
-class LineField : public QLineEdit {
+class LineField : public CopiesForeignDrops<QLineEdit> {
  public:
-  LineField(const QString& text, QWidget* parent) : QLineEdit(parent) {
+  LineField(const QString& text, QWidget* parent) : CopiesForeignDrops<QLineEdit>(parent) {
     setValidator(new OneLineValidator(this, QString()));
     setText(text);
-  }
-
- protected:
-  void dragEnterEvent(QDragEnterEvent* event) override {
-    QLineEdit::dragEnterEvent(event);
-    take_foreign_drop_as_copy(event);
-  }
-  void dragMoveEvent(QDragMoveEvent* event) override {
-    QLineEdit::dragMoveEvent(event);
-    take_foreign_drop_as_copy(event);
-  }
-  void dropEvent(QDropEvent* event) override {
-    if (event->source() == nullptr && !(event->possibleActions() & Qt::CopyAction)) {
-      event->ignore();
-      return;
-    }
-    QLineEdit::dropEvent(event);
-    take_foreign_drop_as_copy(event);
   }
 };
 
@@ -189,9 +198,9 @@ class LineField : public QLineEdit {
 // the drop holds no text. The toolkit's own insertion reads rich formats too, and on an X
 // clipboard that offers no format at all (nobody owns it) it ends the program. What it takes,
 // typed or inserted, is what Windows-1252 can hold ('?' for the rest), as the file it is saved in.
-class PlainTextEditor : public QPlainTextEdit {
+class PlainTextEditor : public CopiesForeignDrops<QPlainTextEdit> {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using CopiesForeignDrops<QPlainTextEdit>::CopiesForeignDrops;
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
@@ -225,22 +234,6 @@ class PlainTextEditor : public QPlainTextEdit {
     composed.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&composed);
     event->setAccepted(composed.isAccepted());
-  }
-  void dragEnterEvent(QDragEnterEvent* event) override {
-    QPlainTextEdit::dragEnterEvent(event);
-    take_foreign_drop_as_copy(event);
-  }
-  void dragMoveEvent(QDragMoveEvent* event) override {
-    QPlainTextEdit::dragMoveEvent(event);
-    take_foreign_drop_as_copy(event);
-  }
-  void dropEvent(QDropEvent* event) override {
-    if (event->source() == nullptr && !(event->possibleActions() & Qt::CopyAction)) {
-      event->ignore();
-      return;
-    }
-    QPlainTextEdit::dropEvent(event);
-    take_foreign_drop_as_copy(event);
   }
 };
 
