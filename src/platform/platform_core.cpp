@@ -600,10 +600,9 @@ bool may_start_something(const Event& event) {
   }
 }
 
-// A drop is carried out only by the main loop's wait (event_wait_taking_drops), and only when
-// it comes to that wait before anything else that may start something. At any
-// other time (a dialog, a data window or carrying runs a loop of its own, or the program is busy)
-// it is refused. A file list is taken when it names exactly one file and that file is local (the
+// A drop is carried out only by the main loop's wait (event_wait_taking_drops), and only when it
+// comes to that wait before anything else that may start something. At any other time (a dialog,
+// a data window or carrying runs a loop of its own, or the program is busy) it is refused. A file list is taken when it names exactly one file and that file is local (the
 // program opens one dropped file); text when there is some. Anything else is refused. While the
 // drag only moves over the window (`dropped` false) text is judged by its format alone: reading
 // it would fetch it from its program at every move, and it may be large.
