@@ -7,12 +7,14 @@
 #include <xcb/xtest.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDataStream>
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineF>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -349,6 +351,16 @@ void end_drag_source(QProcess& source) {
 }
 
 }  // namespace
+
+DragFormat png_picture(QSize size, Qt::GlobalColor colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return {"image/png", png};
+}
 
 DragOutcome drag_and_drop(const std::vector<DragFormat>& formats, QPoint to, Qt::DropActions actions,
                           Qt::DropAction default_action) {

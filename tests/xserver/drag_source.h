@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QSize>
 #include <Qt>
 
 #include <string>
@@ -21,6 +22,9 @@ struct DragFormat {
   std::string mime;
   QByteArray bytes;
 };
+
+// A picture offered as a drawing program offers it: `size`, filled with `colour`, as PNG.
+DragFormat png_picture(QSize size, Qt::GlobalColor colour);
 
 // What the drag source saw of the drag.
 struct DragOutcome {

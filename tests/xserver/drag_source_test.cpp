@@ -4,7 +4,6 @@
 // a picture).
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -231,15 +230,7 @@ void check_sheet_file(const DropTarget& target, const QString& folder) {
 }
 
 // A picture as a drawing program offers it.
-std::vector<DragFormat> picture(const QString&) {
-  QImage image(90, 60, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return {{"image/png", png}};
-}
+std::vector<DragFormat> picture(const QString&) { return {png_picture(QSize(90, 60), Qt::darkCyan)}; }
 
 void check_picture(const DropTarget& target, const QString&) {
   ASSERT_FALSE(target.picture.isNull());

@@ -4,7 +4,6 @@
 // "copied" or "refused", never "moved" and never "copied" for a drop it forgets; it opens the
 // file that was dropped, by its name on disk, and reads it as the unsaved-changes question left
 // it; it reads no web address as a path; and it goes on every time.
-#include <QBuffer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -133,6 +132,11 @@ class XDropTest : public RealInputTest, public ::testing::WithParamInterface<std
     return QUrl::fromLocalFile(QString::fromStdString(path)).toEncoded().toStdString() + "\r\n";
   }
 
+  // The file an offer of a file names.
+  const std::string& dropped_file(What what) const {
+    return what == What::ODD_NAME ? odd_path_ : what == What::OWN_FILE_SAVED_OVER ? own_path_ : other_path_;
+  }
+
   // What the other program offers, and which actions.
   static constexpr Qt::DropActions COPY_OR_MOVE = Qt::CopyAction | Qt::MoveAction;
   struct Offer {
@@ -144,23 +148,15 @@ class XDropTest : public RealInputTest, public ::testing::WithParamInterface<std
     auto uri_list = [](const std::string& list) { return DragFormat{"text/uri-list", QByteArray::fromStdString(list)}; };
     auto text = [](const std::string& utf8) { return DragFormat{"text/plain", QByteArray::fromStdString(utf8)}; };
     switch (what) {
-      case What::SHEET_FILE: return {{uri_list(file_address(other_path_))}};
-      case What::OWN_FILE_SAVED_OVER: return {{uri_list(file_address(own_path_))}};
-      case What::ODD_NAME: return {{uri_list(file_address(odd_path_))}};
+      case What::SHEET_FILE:
+      case What::OWN_FILE_SAVED_OVER:
+      case What::ODD_NAME: return {{uri_list(file_address(dropped_file(what)))}};
       case What::WEB_ADDRESS:
         return {{uri_list("http://example.com/sheet.txt\r\n"), text("http://example.com/sheet.txt")}};
-      case What::FILE_MOVE_PROPOSED: return {{uri_list(file_address(other_path_))}, COPY_OR_MOVE, Qt::MoveAction};
+      case What::FILE_MOVE_PROPOSED: return {{uri_list(file_address(dropped_file(what)))}, COPY_OR_MOVE, Qt::MoveAction};
       case What::RECORDS_TEXT: return {{text(RECORD_TEXT)}, COPY_OR_MOVE, Qt::MoveAction};
       case What::TEXT_WITH_LINE_BREAKS: return {{text(LINES_TEXT)}, COPY_OR_MOVE, Qt::MoveAction};
-      case What::PICTURE_ONLY: {
-        QImage picture(60, 40, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return {{DragFormat{"image/png", png}}};
-      }
+      case What::PICTURE_ONLY: return {{png_picture(QSize(60, 40), Qt::darkCyan)}};
     }
     return {};
   }
@@ -269,7 +265,7 @@ TEST_P(XDropTest, TheSourceIsToldTheTruthAndTheRightFileIsOpened) {
   std::string title_expected = title_before;
   std::string unsaved_expected = unsaved_before;
   if (taken && on_main_window && opens_file) {
-    const std::string path = what == What::ODD_NAME ? odd_path_ : what == What::OWN_FILE_SAVED_OVER ? own_path_ : other_path_;
+    const std::string path = dropped_file(what);
     if (what != What::OWN_FILE_SAVED_OVER) sheet_expected = other_lines_;
     title_expected = main_window_title + " - " + path;
     unsaved_expected.clear();
@@ -314,7 +310,7 @@ TEST_P(XDropTest, TheSourceIsToldTheTruthAndTheRightFileIsOpened) {
       return QString::fromStdString(cp1252_to_utf8(utf8_to_cp1252(text.toStdString())));
     };
     if (opens_file) {
-      const std::string path = what == What::ODD_NAME ? odd_path_ : what == What::OWN_FILE_SAVED_OVER ? own_path_ : other_path_;
+      const std::string path = dropped_file(what);
       inserted = as_windows_1252(QUrl::fromLocalFile(QString::fromStdString(path)).toString());
     }
     if (what == What::WEB_ADDRESS) inserted = "http://example.com/sheet.txt";
